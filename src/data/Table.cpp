@@ -446,6 +446,18 @@ void Table::beginInsert(int position)
     m_pos = position;
     m_eof = m_bof = false;
     m_state = State::Insert;
+    if (m_onNewRecord) {
+        try {
+            m_onNewRecord();
+        } catch (...) {
+            m_buffer.clear();
+            m_changedColumns.clear();
+            m_state = State::Browse;
+            setCursor(m_pos);
+            throw;
+        }
+        m_modified = false;
+    }
     assertInvariants();
     notify(TableEvent::DataSetChanged);
     notify(TableEvent::StateChanged);

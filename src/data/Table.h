@@ -126,6 +126,9 @@ public:
     void setIndexFieldNames(const QString& names);
 
     void setAfterPost(std::function<void()> handler) { m_afterPost = std::move(handler); }
+    // Runs as each new row begins, in Insert state; values it sets are stored with the row but do
+    // not count as a change, so an otherwise untouched new row is still dropped.
+    void setOnNewRecord(std::function<void()> handler) { m_onNewRecord = std::move(handler); }
 
     void addObserver(TableObserver* observer);
     void removeObserver(TableObserver* observer);
@@ -179,6 +182,7 @@ private:
     QString m_indexFieldNames;
 
     std::function<void()> m_afterPost;
+    std::function<void()> m_onNewRecord;
     std::vector<TableObserver*> m_observers;
 };
 
