@@ -271,6 +271,32 @@ void Table::setRecNo(int recNo)
         notify(TableEvent::Scrolled);
 }
 
+bool Table::locate(const QString& column, const QVariant& value)
+{
+    requireActive();
+    const int index = requireColumn(column);
+    checkBrowseMode();
+    requireActive();
+    const bool numeric = m_columns[static_cast<size_t>(index)].type != ColumnType::Text;
+    const auto wantedNumber = numberOf(value);
+    const QString wantedText = value.toString();
+    for (size_t i = 0; i < m_view.size(); ++i) {
+        const QVariant& cell = rowData(m_view[i])[index];
+        if (isNull(cell) || isNull(value))
+            continue;
+        const bool equal = numeric ? (wantedNumber && numberOf(cell) == wantedNumber) : cell.toString() == wantedText;
+        if (!equal)
+            continue;
+        const int before = m_pos;
+        m_pos = static_cast<int>(i);
+        m_eof = m_bof = false;
+        if (m_pos != before)
+            notify(TableEvent::Scrolled);
+        return true;
+    }
+    return false;
+}
+
 int Table::recNo() const
 {
     if (m_state == State::Inactive || m_state == State::Insert || m_view.empty())

@@ -87,6 +87,9 @@ public:
     void moveBy(int distance);
     // Makes the given 1-based row of the view current (clamped to the view).
     void setRecNo(int recNo);
+    // Makes the first row of the view whose column equals value current (numbers compared as
+    // numbers, texts exactly). False, and the cursor unchanged, when no row does.
+    bool locate(const QString& column, const QVariant& value);
     bool eof() const { return m_eof; }
     bool bof() const { return m_bof; }
     int recNo() const;
