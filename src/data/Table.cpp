@@ -841,7 +841,7 @@ void Table::setSortText(const QString& text)
 QString Table::indexFieldNames() const
 {
     if (isOpen())
-        return QString(m_sortText).replace(QLatin1Char(','), QLatin1Char(';'));
+        m_indexFieldNames = QString(m_sortText).replace(QLatin1Char(','), QLatin1Char(';'));
     return m_indexFieldNames;
 }
 

@@ -125,6 +125,8 @@ public:
 
     const QString& sortText() const { return m_sortText; }
     void setSortText(const QString& text);
+    // The sort as index field names (";" between keys). Reading them while open keeps the value,
+    // and a reopen applies the value kept last.
     QString indexFieldNames() const;
     void setIndexFieldNames(const QString& names);
 
@@ -182,7 +184,7 @@ private:
 
     Filter m_filter;
     QString m_sortText;
-    QString m_indexFieldNames;
+    mutable QString m_indexFieldNames;
 
     std::function<void()> m_afterPost;
     std::function<void()> m_onNewRecord;
