@@ -21,11 +21,16 @@ namespace {
             sqlite3_result_int(context, 0);
             return;
         }
-        const auto text = [](sqlite3_value* value) {
-            const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(value));
-            return QString::fromUtf8(bytes, sqlite3_value_bytes(value));
-        };
-        sqlite3_result_int(context, containsText(text(argv[0]), text(argv[1])) ? 1 : 0);
+        // The matcher for the needle is made once per statement and kept with the argument.
+        auto* matcher = static_cast<TextMatcher*>(sqlite3_get_auxdata(context, 1));
+        if (!matcher) {
+            const auto* needle = static_cast<const QChar*>(sqlite3_value_text16(argv[1]));
+            matcher = new TextMatcher(QString(needle, sqlite3_value_bytes16(argv[1]) / 2));
+            sqlite3_set_auxdata(context, 1, matcher, [](void* p) { delete static_cast<TextMatcher*>(p); });
+        }
+        const auto* haystack = static_cast<const QChar*>(sqlite3_value_text16(argv[0]));
+        const QString text = QString::fromRawData(haystack, sqlite3_value_bytes16(argv[0]) / 2);
+        sqlite3_result_int(context, matcher->matches(text) ? 1 : 0);
     }
 
     [[noreturn]] void failAndClose(sqlite3*& db, int code)

@@ -74,8 +74,10 @@ qint64 Statement::int64(int column) const { return sqlite3_column_int64(m_stmt, 
 
 QString Statement::text(int column) const
 {
-    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
-    return QString::fromUtf8(bytes, sqlite3_column_bytes(m_stmt, column));
+    // SQLite converts to UTF-16 itself, so the string is allocated at its exact size; reading UTF-8
+    // through QString::fromUtf8 reserves one unit per byte, a third too much for Chinese text.
+    const auto* units = static_cast<const QChar*>(sqlite3_column_text16(m_stmt, column));
+    return QString(units, sqlite3_column_bytes16(m_stmt, column) / 2);
 }
 
 QVariant Statement::value(int column) const

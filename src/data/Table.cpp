@@ -65,7 +65,8 @@ struct Table::CompiledFilter {
     Filter::Kind kind = Filter::Kind::None;
     int column = -1;
     qint64 number = 0;
-    QString text; // NotEquals: the text as given; Contains: the folded needle
+    QString text; // NotEquals: the text as given
+    std::optional<TextMatcher> matcher; // Contains
     std::vector<CompiledFilter> terms;
 };
 
@@ -80,6 +81,10 @@ Table::~Table()
 {
     if (m_connection)
         m_connection->detach(this);
+    const std::vector<TableObserver*> observers = m_observers;
+    m_observers.clear();
+    for (TableObserver* observer : observers)
+        observer->tableDestroyed();
 }
 
 void Table::connectionDestroyed()
@@ -150,16 +155,13 @@ void Table::open()
     m_keyColumn = key;
     m_cells = std::move(cells);
     m_keys = std::move(keys);
-    m_folded.assign(m_columns.size(), {});
     m_state = State::Browse;
 
     // The kept index field names become the sort text again; then the filter applies.
     try {
         m_sortText = QString(m_indexFieldNames).replace(QLatin1Char(';'), QLatin1Char(','));
         const auto sort = compileSort(parseSortText(m_sortText));
-        const CompiledFilter filter = compile(m_filter);
-        prepareFolded(filter);
-        rebuildView(filter, sort);
+        rebuildView(compile(m_filter), sort);
     } catch (...) {
         close();
         throw;
@@ -179,7 +181,6 @@ void Table::close()
     m_cells.shrink_to_fit();
     m_keys.clear();
     m_keys.shrink_to_fit();
-    m_folded.clear();
     m_view.clear();
     m_view.shrink_to_fit();
     m_buffer.clear();
@@ -544,25 +545,17 @@ void Table::post()
         throw DataError(kNotEditing);
     writeRow();
 
-    int storageRow;
     if (m_state == State::Insert) {
-        storageRow = static_cast<int>(m_keys.size());
+        const int storageRow = static_cast<int>(m_keys.size());
         m_keys.push_back(sqlite3_last_insert_rowid(m_connection->handle()));
         for (QVariant& v : m_buffer)
             m_cells.push_back(std::move(v));
         m_view.insert(m_view.begin() + m_pos, storageRow);
     } else {
-        storageRow = m_view[static_cast<size_t>(m_pos)];
+        const int storageRow = m_view[static_cast<size_t>(m_pos)];
         QVariant* row = &m_cells[static_cast<size_t>(storageRow) * m_columns.size()];
         for (int column : m_changedColumns)
             row[column] = std::move(m_buffer[static_cast<size_t>(column)]);
-    }
-    for (size_t column = 0; column < m_folded.size(); ++column) {
-        std::vector<QString>& folded = m_folded[column];
-        if (folded.empty())
-            continue;
-        folded.resize(m_keys.size());
-        folded[static_cast<size_t>(storageRow)] = foldForMatch(rowData(storageRow)[column].toString());
     }
 
     m_buffer.clear();
@@ -614,10 +607,6 @@ void Table::remove()
     m_keys[static_cast<size_t>(storageRow)] = 0;
     QVariant* row = &m_cells[static_cast<size_t>(storageRow) * m_columns.size()];
     std::fill(row, row + m_columns.size(), QVariant());
-    for (auto& folded : m_folded) {
-        if (!folded.empty())
-            folded[static_cast<size_t>(storageRow)].clear();
-    }
     m_view.erase(m_view.begin() + m_pos);
     setCursor(m_pos);
     if (!m_view.empty())
@@ -653,7 +642,7 @@ Table::CompiledFilter Table::compile(const Filter& filter) const
         break;
     case Filter::Kind::Contains:
         compiled.column = requireColumn(filter.column());
-        compiled.text = foldForMatch(filter.text());
+        compiled.matcher.emplace(filter.text());
         break;
     case Filter::Kind::IsTrue:
         compiled.column = requireColumn(filter.column());
@@ -671,23 +660,6 @@ Table::CompiledFilter Table::compile(const Filter& filter) const
     return compiled;
 }
 
-void Table::prepareFolded(const CompiledFilter& filter)
-{
-    if (filter.kind == Filter::Kind::Contains) {
-        std::vector<QString>& folded = m_folded[static_cast<size_t>(filter.column)];
-        if (folded.size() != m_keys.size()) {
-            folded.assign(m_keys.size(), QString());
-            for (size_t row = 0; row < m_keys.size(); ++row) {
-                const QVariant& cell = rowData(static_cast<int>(row))[filter.column];
-                if (m_keys[row] != 0 && !isNull(cell))
-                    folded[row] = foldForMatch(cell.toString());
-            }
-        }
-    }
-    for (const CompiledFilter& term : filter.terms)
-        prepareFolded(term);
-}
-
 bool Table::matches(const CompiledFilter& filter, int row) const
 {
     // A NULL value satisfies no comparison, as in SQL.
@@ -698,9 +670,14 @@ bool Table::matches(const CompiledFilter& filter, int row) const
         const auto n = numberOf(rowData(row)[filter.column]);
         return n && *n == filter.number;
     }
-    case Filter::Kind::Contains:
-        return !isNull(rowData(row)[filter.column])
-            && containsFolded(m_folded[static_cast<size_t>(filter.column)][static_cast<size_t>(row)], filter.text);
+    case Filter::Kind::Contains: {
+        const QVariant& v = rowData(row)[filter.column];
+        if (isNull(v))
+            return false;
+        if (v.typeId() == QMetaType::QString)
+            return filter.matcher->matches(*static_cast<const QString*>(v.constData()));
+        return filter.matcher->matches(v.toString());
+    }
     case Filter::Kind::IsTrue: {
         const QVariant& v = rowData(row)[filter.column];
         return !isNull(v) && v.toLongLong() != 0;
@@ -808,9 +785,7 @@ void Table::setFilter(const Filter& filter)
     m_filter = filter;
     if (!isOpen())
         return;
-    const CompiledFilter compiled = compile(filter);
-    prepareFolded(compiled);
-    rebuildView(compiled, compileSort(parseSortText(m_sortText)));
+    rebuildView(compile(filter), compileSort(parseSortText(m_sortText)));
     setCursor(0);
     assertInvariants();
     notify(TableEvent::DataSetChanged);

@@ -35,6 +35,8 @@ class TableObserver {
 public:
     virtual ~TableObserver() = default;
     virtual void tableEvent(TableEvent event) = 0;
+    // The table is going away; forget it.
+    virtual void tableDestroyed() { }
 };
 
 // A table component on one table of the data file, with a client-side static cursor: open()
@@ -146,7 +148,6 @@ private:
     int requireColumn(const QString& name) const;
     CompiledFilter compile(const Filter& filter) const;
     bool matches(const CompiledFilter& filter, int row) const;
-    void prepareFolded(const CompiledFilter& filter);
     std::vector<std::pair<int, bool>> compileSort(const std::vector<SortKey>& keys) const;
     void rebuildView(const CompiledFilter& filter, const std::vector<std::pair<int, bool>>& sort);
     void sortView(const std::vector<std::pair<int, bool>>& sort);
@@ -169,8 +170,6 @@ private:
     // slot (m_keys[i] == 0) so that indices into the storage stay valid.
     std::vector<QVariant> m_cells;
     std::vector<qint64> m_keys;
-    // Case-folded copies of text columns for the contains test, built on first use.
-    std::vector<std::vector<QString>> m_folded;
 
     // The view: storage rows in filter and sort order, and the cursor into it.
     std::vector<int> m_view;
