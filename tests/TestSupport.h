@@ -6,6 +6,10 @@
 #include <QTemporaryDir>
 #include <QVariantList>
 #include <memory>
+#include <ostream>
+
+// Readable QStrings in failure messages.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace lianxia::test {
 
