@@ -107,6 +107,8 @@ QTemporaryDir& folder()
 
 } // namespace
 
+QByteArray benchKey() { return kKey; }
+
 data::Connection& siteFile(int sites)
 {
     // The folder first, so that it outlives the connections to the files in it.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <array>
 #include <benchmark/benchmark.h>
@@ -14,6 +15,9 @@ namespace lianxia::bench {
 // Two texts to search for, each found in a third to a half of the notes: a Chinese word, and an
 // ASCII word in lower case where the notes hold "GitHub", so the case-insensitive test does real work.
 inline const std::array<QString, 2> kNeedles { QStringLiteral("教程"), QStringLiteral("github") };
+
+// The key of every generated data file.
+QByteArray benchKey();
 
 // An open connection to a data file holding the given number of sites in 50 groups. The file is
 // generated on first use in a temporary folder shared by the whole run, and kept with its
