@@ -216,6 +216,11 @@ void TForm_sites::giveNewSiteItsGroup()
 void TForm_sites::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    // Without a window manager nothing else holds the smallest size.
+    if (width() < minimumWidth() || height() < minimumHeight()) {
+        resize(size().expandedTo(minimumSize()));
+        return;
+    }
     platform::ui::guarded([this] { FormResize(); }, this);
 }
 
