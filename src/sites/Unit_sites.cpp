@@ -226,7 +226,18 @@ void TForm_sites::resizeEvent(QResizeEvent* event)
 
 void TForm_sites::closeEvent(QCloseEvent* event)
 {
-    event->accept();
+    // A failed save stops the close: the window stays open and the error is shown.
+    bool saved = false;
+    platform::ui::guarded(
+        [&] {
+            FormClose();
+            saved = true;
+        },
+        this);
+    if (saved)
+        event->accept();
+    else
+        event->ignore();
 }
 
 bool TForm_sites::eventFilter(QObject* watched, QEvent* event)

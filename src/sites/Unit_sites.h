@@ -46,12 +46,57 @@ public:
     // Opens the data file and the tables, then restores the saved state. Raises data::DataError
     // when the file cannot be opened. Also run again after the data file is compacted.
     void FormCreate();
+    // Runs whenever the window closes: stores its state.
+    void FormClose();
     // Places the controls for the present client size.
     void FormResize();
     void Button_tchClick();
+
+    // Group view and record commands (Unit_sites_records.cpp).
+    void DBLookupComboBox_fzClick();
+    void Button_zjClick();
+    void Button_shchClick();
     void Button_bcClick();
     void menu_bcClick();
     void menu_qxClick();
+    void DBLookupComboBox_zhdfzClick();
+    void DBGrid_bgExit();
+    void DBMemo_nrDblClick();
+    void DBEdit_ssnrDblClick();
+
+    // Search (Unit_sites_search.cpp).
+    void DBEdit_ssnrClick();
+    void DBEdit_ssnrKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    void shaixuan();
+    void ADOTable_sitesAfterPost();
+
+    // Sort and its marker in the grid's title (Unit_sites_sort.cpp).
+    void DBGrid_bgTitleClick(int column);
+    void shuaxin();
+
+    // Saved window state and display options (Unit_sites_state.cpp).
+    void baocun();
+    void Button_ztClick();
+    void CheckBox_hhClick();
+    void CheckBox_qmClick();
+
+    // Web addresses: open and export (Unit_sites_web.cpp).
+    void dakai(const QString& address);
+    void shoucangjialujing(QString& path);
+    void Label_sitesClick();
+    void Label_sitesMouseMove();
+    void Label_sitesMouseLeave();
+    void openClick();
+    void shoucangjiaClick();
+
+    // Compaction of the data file (Unit_sites_compact.cpp).
+    void Button_ysClick();
+
+    // The dialogs (Unit_sites_dialogs.cpp).
+    void Button_fzClick();
+    void Button_yhClick();
+    void Button_mmClick();
+    void Button_gyClick();
 
     // Data components; the connection is declared first so it outlives the tables.
     data::Connection ADOConnection_sites;
@@ -114,9 +159,19 @@ private:
     void createDataComponents();
     void createControls();
     void createMenus();
-    void connectHandlers();
     void setTabOrder();
     void giveNewSiteItsGroup();
+    // The restore of the saved state, run at the end of FormCreate.
+    void restoreState();
+    // Each concern wires its own controls to its handlers, in its own file.
+    void connectHandlers();
+    void connectRecordHandlers();
+    void connectSearchHandlers();
+    void connectSortHandlers();
+    void connectStateHandlers();
+    void connectWebHandlers();
+    void connectCompactHandlers();
+    void connectDialogHandlers();
 
     DataFileLocation m_location;
 };

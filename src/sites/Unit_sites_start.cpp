@@ -25,6 +25,7 @@ void TForm_sites::FormCreate()
     ADOTable_sites.open();
     ADOTable_fz.open();
     ADOTable_zhdfz.open();
+    restoreState();
 }
 
 void TForm_sites::createMenus()
@@ -63,21 +64,15 @@ void TForm_sites::createMenus()
 void TForm_sites::connectHandlers()
 {
     connect(Button_tch, &QPushButton::clicked, this, [this] { guarded([this] { Button_tchClick(); }, this); });
-    connect(Button_bc, &QPushButton::clicked, this, [this] { guarded([this] { Button_bcClick(); }, this); });
-    connect(menu_bc, &QAction::triggered, this, [this] { guarded([this] { menu_bcClick(); }, this); });
-    connect(menu_qx, &QAction::triggered, this, [this] { guarded([this] { menu_qxClick(); }, this); });
+    connectRecordHandlers();
+    connectSearchHandlers();
+    connectSortHandlers();
+    connectStateHandlers();
+    connectWebHandlers();
+    connectCompactHandlers();
+    connectDialogHandlers();
 }
 
 void TForm_sites::Button_tchClick() { close(); }
-
-void TForm_sites::Button_bcClick()
-{
-    if (ADOTable_sites.isEditing())
-        ADOTable_sites.post();
-}
-
-void TForm_sites::menu_bcClick() { Button_bcClick(); }
-
-void TForm_sites::menu_qxClick() { DBMemo_nr->selectAll(); }
 
 } // namespace lianxia::sites
