@@ -7,6 +7,7 @@
 #include "data/TextMatch.h"
 
 #include <QCollator>
+#include <QHash>
 #include <cassert>
 #include <QStringList>
 #include <algorithm>
@@ -166,6 +167,50 @@ void Table::open()
         close();
         throw;
     }
+    setCursor(0);
+    assertInvariants();
+    notify(TableEvent::ActiveChanged);
+    notify(TableEvent::DataSetChanged);
+}
+
+void Table::rereadBooleanColumn(const QString& column)
+{
+    requireActive();
+    const int index = requireColumn(column);
+    if (m_columns[static_cast<size_t>(index)].type != ColumnType::Boolean)
+        throw DataError(QStringLiteral("“%1”不是逻辑型的列").arg(column));
+    // Read before anything changes, so a failure leaves the component as it was.
+    QHash<qint64, int> rowOfKey;
+    rowOfKey.reserve(static_cast<qsizetype>(m_keys.size()));
+    for (size_t row = 0; row < m_keys.size(); ++row) {
+        if (m_keys[row] != 0)
+            rowOfKey.insert(m_keys[row], static_cast<int>(row));
+    }
+    std::vector<int> trueRows;
+    Statement select(m_connection->handle(),
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(quoted(m_keyColumn), quoted(m_tableName), quoted(column)));
+    while (select.step()) {
+        const auto found = rowOfKey.constFind(select.int64(0));
+        if (found != rowOfKey.constEnd())
+            trueRows.push_back(found.value());
+    }
+    const auto sort = compileSort(parseSortText(QString(m_indexFieldNames).replace(QLatin1Char(';'), QLatin1Char(','))));
+    const CompiledFilter filter = compile(m_filter);
+
+    // Closing drops a pending edit; the rows that are no longer true were cleared by the file.
+    m_buffer.clear();
+    m_changedColumns.clear();
+    m_modified = false;
+    m_state = State::Browse;
+    for (size_t row = 0; row < m_keys.size(); ++row) {
+        QVariant& cell = m_cells[row * m_columns.size() + static_cast<size_t>(index)];
+        if (!isNull(cell) && cell.toBool())
+            cell = QVariant(false);
+    }
+    for (int row : trueRows)
+        m_cells[static_cast<size_t>(row) * m_columns.size() + static_cast<size_t>(index)] = QVariant(true);
+    m_sortText = QString(m_indexFieldNames).replace(QLatin1Char(';'), QLatin1Char(','));
+    rebuildView(filter, sort);
     setCursor(0);
     assertInvariants();
     notify(TableEvent::ActiveChanged);

@@ -80,6 +80,10 @@ public:
 
     void open();
     void close();
+    // As close() and open(), for a boolean column that statements on the file have just rewritten
+    // while nothing else changed: only the rows where the column is true are read again (through
+    // an index, when the file has one), not the whole table.
+    void rereadBooleanColumn(const QString& column);
 
     // Cursor. Row numbers count from 1; -1 when the view is empty or a new row is being inserted.
     void first();

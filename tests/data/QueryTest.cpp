@@ -46,3 +46,37 @@ TEST(Query, NeedsAConnectionAndReportsBadStatements)
     query.setSql(QStringLiteral(R"(UPDATE "没有" SET x=1)"));
     EXPECT_THROW(query.execute(), data::DataError);
 }
+
+// Re-reading only the marks after the marking statements shows what a full reopen shows.
+TEST(Query, RereadingTheMarksMatchesAFullReopen)
+{
+    test::DataFileFixture fixture;
+    for (int i = 0; i < 40; ++i)
+        fixture.addSite(QStringLiteral("站%1").arg(i), {}, i % 3 ? QStringLiteral("abc") : QStringLiteral("xyz"), i % 4);
+    fixture.connection().execute(QStringLiteral(R"(INSERT INTO "链匣" ("网站") VALUES ('无标记'))"));
+    data::Table reread(fixture.connection(), QStringLiteral("链匣"));
+    data::Table reopened(fixture.connection(), QStringLiteral("链匣"));
+    for (data::Table* table : { &reread, &reopened }) {
+        table->setIndexFieldNames(QStringLiteral("网站 DESC"));
+        table->setFilter(data::Filter::isTrue(QStringLiteral("筛选")));
+        table->open();
+    }
+    reread.setSortText(QStringLiteral("网站 ASC")); // not kept: the reread goes back to the kept sort
+    data::Query query;
+    query.setConnection(&fixture.connection());
+    for (const int group : { 1, 2, 3 }) {
+        query.setSql(QStringLiteral(R"(UPDATE "链匣" SET "筛选"=0 WHERE "筛选")"));
+        query.execute();
+        query.setSql(QStringLiteral(R"(UPDATE "链匣" SET "筛选"=1 WHERE "分组"=?1 AND lx_contains("内容", ?2))"));
+        query.execute({ group, QStringLiteral("ABC") });
+        reread.rereadBooleanColumn(QStringLiteral("筛选"));
+        reopened.close();
+        reopened.open();
+        ASSERT_EQ(reread.recordCount(), reopened.recordCount());
+        for (int row = 0; row < reread.recordCount(); ++row)
+            EXPECT_EQ(reread.valueAt(row, 0), reopened.valueAt(row, 0)) << "group " << group << " row " << row;
+        EXPECT_EQ(reread.recNo(), 1);
+        EXPECT_EQ(reread.sortText(), QStringLiteral("网站 DESC"));
+    }
+    EXPECT_THROW(reread.rereadBooleanColumn(QStringLiteral("网站")), data::DataError);
+}
