@@ -2,7 +2,9 @@
 
 #include "platform/ui/MessageBoxes.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QInputMethodEvent>
 #include <QTest>
 #include <QWidget>
@@ -53,6 +55,19 @@ inline void doubleClick(QWidget* widget)
     QTest::mousePress(widget, Qt::LeftButton);
     QTest::mouseDClick(widget, Qt::LeftButton);
     QTest::mouseRelease(widget, Qt::LeftButton);
+}
+
+// Picks an entry of a combo box as a user does: a click opens the drop-down list, the arrow keys
+// go to the entry and Enter picks it. (A click on the entry right after the list opened would be
+// taken for the end of the opening click and ignored.)
+inline void pickInCombo(QComboBox* combo, const QString& text)
+{
+    QTest::mouseClick(combo, Qt::LeftButton);
+    QAbstractItemView* list = combo->view();
+    QTest::keyClick(list, Qt::Key_Home);
+    for (int row = combo->findText(text); row > 0; --row)
+        QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
 }
 
 } // namespace lianxia::test

@@ -161,6 +161,8 @@ private:
     void createMenus();
     void setTabOrder();
     void giveNewSiteItsGroup();
+    // True when the view is every site: the group combo shows "全部", or the stored group is gone.
+    bool showsAllGroups() const;
     // The restore of the saved state, run at the end of FormCreate.
     void restoreState();
     // Each concern wires its own controls to its handlers, in its own file.
