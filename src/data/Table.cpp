@@ -156,6 +156,7 @@ void Table::open()
     m_keyColumn = key;
     m_cells = std::move(cells);
     m_keys = std::move(keys);
+    m_sortKeys.assign(m_columns.size(), {});
     m_state = State::Browse;
 
     // The kept index field names become the sort text again; then the filter applies.
@@ -224,6 +225,7 @@ void Table::close()
     m_state = State::Inactive;
     m_cells.clear();
     m_cells.shrink_to_fit();
+    m_sortKeys.clear();
     m_keys.clear();
     m_keys.shrink_to_fit();
     m_view.clear();
@@ -599,8 +601,12 @@ void Table::post()
     } else {
         const int storageRow = m_view[static_cast<size_t>(m_pos)];
         QVariant* row = &m_cells[static_cast<size_t>(storageRow) * m_columns.size()];
-        for (int column : m_changedColumns)
+        for (int column : m_changedColumns) {
             row[column] = std::move(m_buffer[static_cast<size_t>(column)]);
+            auto& keys = m_sortKeys[static_cast<size_t>(column)];
+            if (static_cast<size_t>(storageRow) < keys.size())
+                keys[static_cast<size_t>(storageRow)].reset();
+        }
     }
 
     m_buffer.clear();
@@ -765,21 +771,25 @@ void Table::sortView(const std::vector<std::pair<int, bool>>& sort)
         return;
     }
     const size_t n = m_view.size();
-    // Keys are computed once per sort; equal keys fall back to the table's order.
+    // Text keys are kept per row between sorts (a click on the title reverses the order without
+    // computing them again); equal keys fall back to the table's order.
     struct KeyColumn {
         bool descending;
-        bool text;
-        std::vector<QCollatorSortKey> textKeys;
+        const std::vector<std::optional<QCollatorSortKey>>* textKeys;
         std::vector<qint64> numbers;
         std::vector<bool> nulls;
     };
     std::vector<KeyColumn> keyColumns;
     for (const auto& [column, descending] : sort) {
-        KeyColumn key { descending, m_columns[static_cast<size_t>(column)].type == ColumnType::Text, {}, {}, {} };
-        if (key.text) {
-            key.textKeys.reserve(n);
-            for (int row : m_view)
-                key.textKeys.push_back(nameCollator().sortKey(rowData(row)[column].toString()));
+        KeyColumn key { descending, nullptr, {}, {} };
+        if (m_columns[static_cast<size_t>(column)].type == ColumnType::Text) {
+            auto& cache = m_sortKeys[static_cast<size_t>(column)];
+            cache.resize(m_keys.size());
+            for (int row : m_view) {
+                if (!cache[static_cast<size_t>(row)])
+                    cache[static_cast<size_t>(row)].emplace(nameCollator().sortKey(rowData(row)[column].toString()));
+            }
+            key.textKeys = &cache;
         } else {
             key.numbers.reserve(n);
             key.nulls.reserve(n);
@@ -796,8 +806,10 @@ void Table::sortView(const std::vector<std::pair<int, bool>>& sort)
     std::sort(order.begin(), order.end(), [&](int a, int b) {
         for (const KeyColumn& key : keyColumns) {
             int cmp;
-            if (key.text) {
-                cmp = key.textKeys[static_cast<size_t>(a)].compare(key.textKeys[static_cast<size_t>(b)]);
+            if (key.textKeys) {
+                const auto& keys = *key.textKeys;
+                cmp = keys[static_cast<size_t>(m_view[static_cast<size_t>(a)])]->compare(
+                    *keys[static_cast<size_t>(m_view[static_cast<size_t>(b)])]);
             } else {
                 const bool nullA = key.nulls[static_cast<size_t>(a)];
                 const bool nullB = key.nulls[static_cast<size_t>(b)];

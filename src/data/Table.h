@@ -3,6 +3,7 @@
 #include "data/Filter.h"
 #include "data/SortSpec.h"
 
+#include <QCollatorSortKey>
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -174,6 +175,8 @@ private:
     // slot (m_keys[i] == 0) so that indices into the storage stay valid.
     std::vector<QVariant> m_cells;
     std::vector<qint64> m_keys;
+    // Collation keys of text columns by storage row, made when a sort first needs them.
+    std::vector<std::vector<std::optional<QCollatorSortKey>>> m_sortKeys;
 
     // The view: storage rows in filter and sort order, and the cursor into it.
     std::vector<int> m_view;

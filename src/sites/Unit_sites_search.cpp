@@ -2,6 +2,7 @@
 
 #include "sites/Unit_sites.h"
 
+#include "data/Transaction.h"
 #include "dbctrls/DBComboBox.h"
 #include "dbctrls/DBEdit.h"
 #include "dbctrls/DBLookupComboBox.h"
@@ -71,12 +72,15 @@ void TForm_sites::shaixuan()
     // A site being edited is stored first: the marks are read back into the view below.
     ADOTable_sites.checkBrowseMode();
     ADOQuery.setConnection(&ADOConnection_sites);
+    // Both statements in one write: the marks are replaced as a whole, with one wait for the disk.
+    data::Transaction marking(ADOConnection_sites);
     ADOQuery.setSql(QStringLiteral(R"(UPDATE "链匣" SET "筛选"=0 WHERE "筛选")"));
     ADOQuery.execute();
     const int group = ADOTable_fz.asInteger(QStringLiteral("fz"));
     ADOQuery.setSql(QStringLiteral(R"(UPDATE "链匣" SET "筛选"=1 WHERE "分组"=?1 AND )"
                                    R"((lx_contains("网站",?2) OR lx_contains("网址",?2) OR lx_contains("内容",?2)))"));
     ADOQuery.execute({ group, DBEdit_ssnr->text() });
+    marking.commit();
     // Only the marks changed: they are read again as a reopen would, without the whole table.
     ADOTable_sites.rereadBooleanColumn(kMark);
 }
