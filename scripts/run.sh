@@ -2,7 +2,7 @@
 # Builds the program, creates its data file beside it when there is none, and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/build.sh
+bash scripts/build.sh lianxia lianxia-datafile
 if [ ! -e build/lianxia.dat ]; then
     build/lianxia-datafile create build/lianxia.dat
     echo "已创建数据文件 build/lianxia.dat（没有密码）"
