@@ -1,5 +1,6 @@
 #include "account/Unit_dl.h"
 
+#include "account/AccountDialog.h"
 #include "account/Digest.h"
 #include "data/Table.h"
 #include "platform/ProgramInfo.h"
@@ -22,17 +23,8 @@ using platform::ui::MessageBoxes;
 
 namespace {
 
-constexpr int kPasswordBytes = 20;
 // Every this many wrong passwords in a row, the dialog says whom to call.
 constexpr int kTriesBeforeHint = 3;
-
-template <typename Control> Control* place(QWidget* parent, const char* name, int left, int top, int width, int height)
-{
-    auto* control = new Control(parent);
-    control->setObjectName(QString::fromLatin1(name));
-    control->setGeometry(left, top, width, height);
-    return control;
-}
 
 } // namespace
 
@@ -74,7 +66,7 @@ void TForm_dl::createControls()
     Edit_mm->setEchoMode(QLineEdit::Password);
     // The style's own mask character is a bullet; this dialog shows "*".
     Edit_mm->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
-    Edit_mm->setValidator(new platform::ui::Cp936LengthValidator(kPasswordBytes, Edit_mm));
+    Edit_mm->setValidator(new platform::ui::Cp936LengthValidator(kSignInPasswordBytes, Edit_mm));
 
     Button_dl = place<QPushButton>(this, "Button_dl", 63, 58, 60, 25);
     Button_dl->setText(QStringLiteral("登录"));

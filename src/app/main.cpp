@@ -1,11 +1,13 @@
 // The program's start: the application, the main window with its data file, then the sign-in.
 
+#include "about/ProgramIcon.h"
 #include "account/Unit_dl.h"
 #include "platform/ui/ApplicationSetup.h"
 #include "platform/ui/ErrorReport.h"
 #include "sites/Unit_sites.h"
 
 #include <QApplication>
+#include <QIcon>
 
 using namespace lianxia;
 
@@ -13,6 +15,7 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     platform::ui::setUpApplication(application);
+    application.setWindowIcon(QIcon(about::programPixmap()));
 
     // The main window opens the data file and restores its state while still hidden. A data file
     // that cannot be opened ends the program after saying why; no file is ever created here.

@@ -10,6 +10,7 @@
 #include "platform/DataFilePath.h"
 #include "platform/ui/DesignFonts.h"
 #include "platform/ui/ErrorReport.h"
+#include "platform/ui/Place.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,23 +22,16 @@
 namespace lianxia::sites {
 
 using platform::ui::designFont;
+using platform::ui::place;
 
 namespace {
 
     const QString kSong = QStringLiteral("宋体");
     const QString kSansSerif = QStringLiteral("MS Sans Serif");
 
-    template <typename Widget> Widget* make(QWidget* parent, const char* name, int left, int top, int width, int height)
-    {
-        auto* widget = new Widget(parent);
-        widget->setObjectName(QString::fromLatin1(name));
-        widget->setGeometry(left, top, width, height);
-        return widget;
-    }
-
     QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const QRect& geometry)
     {
-        auto* label = make<QLabel>(parent, name, geometry.x(), geometry.y(), geometry.width(), geometry.height());
+        auto* label = place<QLabel>(parent, name, geometry.x(), geometry.y(), geometry.width(), geometry.height());
         label->setText(text);
         label->setFont(designFont(kSong, -13));
         QPalette palette = label->palette();
@@ -49,7 +43,7 @@ namespace {
     QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
         const QString& hint = {})
     {
-        auto* button = make<QPushButton>(parent, name, geometry.x(), geometry.y(), geometry.width(), geometry.height());
+        auto* button = place<QPushButton>(parent, name, geometry.x(), geometry.y(), geometry.width(), geometry.height());
         button->setText(text);
         button->setFont(designFont(kSong, -12));
         button->setToolTip(hint);
@@ -109,7 +103,7 @@ void TForm_sites::createControls()
     Label_fz = makeLabel(this, "Label_fz", QStringLiteral("分组"), { 7, 8, 26, 13 });
     Label_fz->adjustSize(); // it sizes itself to its text
 
-    DBLookupComboBox_fz = make<dbctrls::DBLookupComboBox>(this, "DBLookupComboBox_fz", 34, 5, 92, 20);
+    DBLookupComboBox_fz = place<dbctrls::DBLookupComboBox>(this, "DBLookupComboBox_fz", 34, 5, 92, 20);
     DBLookupComboBox_fz->setFont(designFont(kSong, -12));
     DBLookupComboBox_fz->setDataSource(DataSource_chshh);
     DBLookupComboBox_fz->setDataColumn(QStringLiteral("分组"));
@@ -122,11 +116,11 @@ void TForm_sites::createControls()
     Button_shch = makeButton(this, "Button_shch", QStringLiteral("删除"), { 177, 3, 46, 23 });
     Button_bc = makeButton(this, "Button_bc", QStringLiteral("保存"), { 224, 3, 46, 23 });
 
-    CheckBox_hh = make<QCheckBox>(this, "CheckBox_hh", 418, 7, 70, 13);
+    CheckBox_hh = place<QCheckBox>(this, "CheckBox_hh", 418, 7, 70, 13);
     CheckBox_hh->setText(QStringLiteral("自动换行"));
     CheckBox_hh->setToolTip(QStringLiteral("自动换行"));
     CheckBox_hh->setChecked(true);
-    CheckBox_qm = make<QCheckBox>(this, "CheckBox_qm", 491, 7, 58, 13);
+    CheckBox_qm = place<QCheckBox>(this, "CheckBox_qm", 491, 7, 58, 13);
     CheckBox_qm->setText(QStringLiteral("最前面"));
     CheckBox_qm->setToolTip(QStringLiteral("窗口保持最前面"));
     for (QCheckBox* box : { CheckBox_hh, CheckBox_qm })
@@ -140,7 +134,7 @@ void TForm_sites::createControls()
     Button_gy = makeButton(this, "Button_gy", QStringLiteral("关于"), { 774, 3, 43, 23 }, QStringLiteral("关于 链匣"));
     Button_tch = makeButton(this, "Button_tch", QStringLiteral("退出"), { 818, 3, 43, 23 }, QStringLiteral("退出系统"));
 
-    DBGrid_bg = make<dbctrls::DBGrid>(this, "DBGrid_bg", 1, 29, 350, 550);
+    DBGrid_bg = place<dbctrls::DBGrid>(this, "DBGrid_bg", 1, 29, 350, 550);
     DBGrid_bg->setFont(designFont(kSong, -12));
     DBGrid_bg->setTitleFont(designFont(kSansSerif, -11));
     DBGrid_bg->setDataSource(DataSource_sites);
@@ -148,7 +142,7 @@ void TForm_sites::createControls()
 
     Label_zd = makeLabel(this, "Label_zd", QStringLiteral("转到"), { 362, 31, 30, 13 });
     Label_zd->setToolTip(QStringLiteral("移动当前记录到"));
-    DBLookupComboBox_zhdfz = make<dbctrls::DBLookupComboBox>(this, "DBLookupComboBox_zhdfz", 526, 28, 92, 20);
+    DBLookupComboBox_zhdfz = place<dbctrls::DBLookupComboBox>(this, "DBLookupComboBox_zhdfz", 526, 28, 92, 20);
     DBLookupComboBox_zhdfz->setFont(designFont(kSong, -12));
     DBLookupComboBox_zhdfz->setDataSource(DataSource_sites);
     DBLookupComboBox_zhdfz->setDataColumn(QStringLiteral("分组"));
@@ -159,7 +153,7 @@ void TForm_sites::createControls()
 
     Label_ss = makeLabel(this, "Label_ss", QStringLiteral("搜索"), { 627, 32, 26, 13 });
     Label_ss->adjustSize();
-    DBComboBox_sszd = make<dbctrls::DBComboBox>(this, "DBComboBox_sszd", 657, 27, 49, 20);
+    DBComboBox_sszd = place<dbctrls::DBComboBox>(this, "DBComboBox_sszd", 657, 27, 49, 20);
     DBComboBox_sszd->setFont(designFont(kSong, -12));
     DBComboBox_sszd->setItems({ QStringLiteral("网站"), QStringLiteral("网址"), QStringLiteral("内容"), QStringLiteral("综合") });
     DBComboBox_sszd->setDropDownRows(32);
@@ -168,20 +162,20 @@ void TForm_sites::createControls()
 
     Label_bh = makeLabel(this, "Label_bh", QStringLiteral("包含"), { 737, 32, 26, 13 });
     Label_bh->adjustSize();
-    DBEdit_ssnr = make<dbctrls::DBEdit>(this, "DBEdit_ssnr", 766, 28, 96, 21);
+    DBEdit_ssnr = place<dbctrls::DBEdit>(this, "DBEdit_ssnr", 766, 28, 96, 21);
     DBEdit_ssnr->setDataSource(DataSource_chshh);
     DBEdit_ssnr->setColumn(QStringLiteral("搜索内容"));
 
     Label_sites = makeLabel(this, "Label_sites", QStringLiteral("网址"), { 364, 55, 30, 13 });
     Label_sites->setCursor(Qt::PointingHandCursor);
 
-    DBMemo_nr = make<dbctrls::DBMemo>(this, "DBMemo_nr", 357, 76, 507, 503);
+    DBMemo_nr = place<dbctrls::DBMemo>(this, "DBMemo_nr", 357, 76, 507, 503);
     DBMemo_nr->setDataSource(DataSource_sites);
     DBMemo_nr->setColumn(QStringLiteral("内容"));
     DBMemo_nr->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     DBMemo_nr->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    DBMemo_sites = make<dbctrls::DBMemo>(this, "DBMemo_sites", 395, 51, 473, 21);
+    DBMemo_sites = place<dbctrls::DBMemo>(this, "DBMemo_sites", 395, 51, 473, 21);
     DBMemo_sites->setDataSource(DataSource_sites);
     DBMemo_sites->setColumn(QStringLiteral("网址"));
     DBMemo_sites->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
