@@ -1,5 +1,7 @@
 #include "sites/Unit_sites.h"
 
+#include "sites/WindowFrame.h"
+
 #include "dbctrls/DBComboBox.h"
 #include "dbctrls/DBEdit.h"
 #include "dbctrls/DBGrid.h"
@@ -70,9 +72,9 @@ TForm_sites::TForm_sites(DataFileLocation location, QWidget* parent)
     setTabOrder();
     connectHandlers();
     // The designed client area; the saved bounds replace it when the state is restored.
-    setGeometry(192 + 4, 108 + 28, 870, 580);
-    // The smallest outer size, 418 x 231, less the designed frame.
-    setMinimumSize(418 - 8, 231 - 32);
+    move(192, 108);
+    resize(clientSize({ 878, 612 }));
+    setMinimumSize(clientSize({ 418, 231 }));
     qApp->installEventFilter(this);
 }
 
