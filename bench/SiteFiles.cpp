@@ -107,7 +107,10 @@ QTemporaryDir& folder()
 
 } // namespace
 
-QByteArray benchKey() { return kKey; }
+QByteArray benchKey()
+{
+    return kKey;
+}
 
 data::Connection& siteFile(int sites)
 {

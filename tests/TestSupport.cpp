@@ -7,7 +7,10 @@
 
 namespace lianxia::test {
 
-QByteArray testKey() { return QByteArrayLiteral("test-key"); }
+QByteArray testKey()
+{
+    return QByteArrayLiteral("test-key");
+}
 
 DataFileFixture::DataFileFixture(const QString& passwordDigest)
     : m_path(m_dir.filePath(QStringLiteral("lianxia.dat")))
@@ -21,7 +24,8 @@ DataFileFixture::DataFileFixture(const QString& passwordDigest)
 
 void DataFileFixture::addSite(const QString& name, const QString& address, const QString& notes, int group)
 {
-    m_connection->execute(QStringLiteral(R"(INSERT INTO "链匣" ("网站","网址","内容","分组","筛选") VALUES (?1,?2,?3,?4,0))"),
+    m_connection->execute(
+        QStringLiteral(R"(INSERT INTO "链匣" ("网站","网址","内容","分组","筛选") VALUES (?1,?2,?3,?4,0))"),
         { name, address, notes, group });
 }
 

@@ -31,6 +31,9 @@ int main(int argc, char* argv[])
     // Ending the program is queued: the sign-in may decide before the event loop runs.
     new account::TForm_dl(
         Form_sites.ADOTable_yhb, [&Form_sites] { Form_sites.show(); },
-        [] { QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection); });
+        [] {
+            QMetaObject::invokeMethod(
+                qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+        });
     return QApplication::exec();
 }

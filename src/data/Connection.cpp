@@ -15,31 +15,31 @@
 namespace lianxia::data {
 namespace {
 
-    void containsFunction(sqlite3_context* context, int argc, sqlite3_value** argv)
-    {
-        if (argc != 2 || sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
-            sqlite3_result_int(context, 0);
-            return;
-        }
-        // The matcher for the needle is made once per statement and kept with the argument.
-        auto* matcher = static_cast<TextMatcher*>(sqlite3_get_auxdata(context, 1));
-        if (!matcher) {
-            const auto* needle = static_cast<const QChar*>(sqlite3_value_text16(argv[1]));
-            matcher = new TextMatcher(QString(needle, sqlite3_value_bytes16(argv[1]) / 2));
-            sqlite3_set_auxdata(context, 1, matcher, [](void* p) { delete static_cast<TextMatcher*>(p); });
-        }
-        const auto* haystack = static_cast<const QChar*>(sqlite3_value_text16(argv[0]));
-        const QString text = QString::fromRawData(haystack, sqlite3_value_bytes16(argv[0]) / 2);
-        sqlite3_result_int(context, matcher->matches(text) ? 1 : 0);
+void containsFunction(sqlite3_context* context, int argc, sqlite3_value** argv)
+{
+    if (argc != 2 || sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
+        sqlite3_result_int(context, 0);
+        return;
     }
+    // The matcher for the needle is made once per statement and kept with the argument.
+    auto* matcher = static_cast<TextMatcher*>(sqlite3_get_auxdata(context, 1));
+    if (!matcher) {
+        const auto* needle = static_cast<const QChar*>(sqlite3_value_text16(argv[1]));
+        matcher = new TextMatcher(QString(needle, sqlite3_value_bytes16(argv[1]) / 2));
+        sqlite3_set_auxdata(context, 1, matcher, [](void* p) { delete static_cast<TextMatcher*>(p); });
+    }
+    const auto* haystack = static_cast<const QChar*>(sqlite3_value_text16(argv[0]));
+    const QString text = QString::fromRawData(haystack, sqlite3_value_bytes16(argv[0]) / 2);
+    sqlite3_result_int(context, matcher->matches(text) ? 1 : 0);
+}
 
-    [[noreturn]] void failAndClose(sqlite3*& db, int code)
-    {
-        const QString message = sqliteErrorText(db, code);
-        sqlite3_close(db);
-        db = nullptr;
-        throw DataError(message);
-    }
+[[noreturn]] void failAndClose(sqlite3*& db, int code)
+{
+    const QString message = sqliteErrorText(db, code);
+    sqlite3_close(db);
+    db = nullptr;
+    throw DataError(message);
+}
 
 } // namespace
 
@@ -133,6 +133,9 @@ void Connection::attach(Table* table)
         m_tables.push_back(table);
 }
 
-void Connection::detach(Table* table) { std::erase(m_tables, table); }
+void Connection::detach(Table* table)
+{
+    std::erase(m_tables, table);
+}
 
 } // namespace lianxia::data

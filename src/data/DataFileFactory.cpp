@@ -40,7 +40,8 @@ void createDataFile(const QString& path, const QByteArray& key, const FreshDataF
         throw DataError(QStringLiteral("文件“%1”已经存在，不会覆盖它").arg(path));
 
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = sqlite3_open_v2(
+        QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     const auto fail = [&](const QString& message) {
         sqlite3_close(db);
         QFile::remove(path);
@@ -62,10 +63,11 @@ void createDataFile(const QString& path, const QByteArray& key, const FreshDataF
         run(QStringLiteral(R"(INSERT INTO "用户表" ("用户","密码") VALUES (?1,?2))"),
             { content.userName, content.passwordDigest });
         run(QStringLiteral(R"(INSERT INTO "分组" ("fz","分组") VALUES (0,'全部'))"));
-        run(QStringLiteral(R"(INSERT INTO "初始化" ("分组","搜索字段","搜索内容","索引","指针","Left","Top","W","H",)"
-                           R"("最前面","自动换行","Charset","Color","Height","Name","Size","Pitch",)"
-                           R"("fsBold","fsItalic","fsUnderline","fsStrikeout"))"
-                           R"( VALUES (0,'综合','','',0,192,108,878,612,0,1,134,0,-14,'宋体',11,'fpDefault','','','',''))"));
+        run(QStringLiteral(
+            R"(INSERT INTO "初始化" ("分组","搜索字段","搜索内容","索引","指针","Left","Top","W","H",)"
+            R"("最前面","自动换行","Charset","Color","Height","Name","Size","Pitch",)"
+            R"("fsBold","fsItalic","fsUnderline","fsStrikeout"))"
+            R"( VALUES (0,'综合','','',0,192,108,878,612,0,1,134,0,-14,'宋体',11,'fpDefault','','','',''))"));
         run(QStringLiteral("COMMIT"));
     } catch (const DataError& error) {
         fail(error.message());

@@ -1,8 +1,8 @@
 #include "data/Statement.h"
 
 #include "data/DataError.h"
-#include "data/SqliteError.h"
 #include "data/Sqlite.h"
+#include "data/SqliteError.h"
 
 namespace lianxia::data {
 
@@ -15,7 +15,10 @@ Statement::Statement(sqlite3* db, const QString& sql)
         fail(rc);
 }
 
-Statement::~Statement() { sqlite3_finalize(m_stmt); }
+Statement::~Statement()
+{
+    sqlite3_finalize(m_stmt);
+}
 
 void Statement::bind(int position, const QVariant& value)
 {
@@ -66,11 +69,20 @@ void Statement::reset()
     sqlite3_clear_bindings(m_stmt);
 }
 
-int Statement::columnCount() const { return sqlite3_column_count(m_stmt); }
+int Statement::columnCount() const
+{
+    return sqlite3_column_count(m_stmt);
+}
 
-bool Statement::isNull(int column) const { return sqlite3_column_type(m_stmt, column) == SQLITE_NULL; }
+bool Statement::isNull(int column) const
+{
+    return sqlite3_column_type(m_stmt, column) == SQLITE_NULL;
+}
 
-qint64 Statement::int64(int column) const { return sqlite3_column_int64(m_stmt, column); }
+qint64 Statement::int64(int column) const
+{
+    return sqlite3_column_int64(m_stmt, column);
+}
 
 QString Statement::text(int column) const
 {
@@ -94,6 +106,9 @@ QVariant Statement::value(int column) const
     }
 }
 
-void Statement::fail(int rc) const { throw DataError(sqliteErrorText(m_db, rc)); }
+void Statement::fail(int rc) const
+{
+    throw DataError(sqliteErrorText(m_db, rc));
+}
 
 } // namespace lianxia::data

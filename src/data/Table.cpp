@@ -8,57 +8,60 @@
 
 #include <QCollator>
 #include <QHash>
-#include <cassert>
 #include <QStringList>
 #include <algorithm>
+#include <cassert>
 #include <numeric>
 
 namespace lianxia::data {
 namespace {
 
-    QString quoted(const QString& identifier)
-    {
-        QString copy = identifier;
-        return QLatin1Char('"') + copy.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+QString quoted(const QString& identifier)
+{
+    QString copy = identifier;
+    return QLatin1Char('"') + copy.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+}
+
+ColumnType columnTypeOf(const QString& declared)
+{
+    const QString upper = declared.toUpper();
+    if (upper.contains(QStringLiteral("INT")))
+        return ColumnType::Integer;
+    if (upper.contains(QStringLiteral("BOOL")))
+        return ColumnType::Boolean;
+    return ColumnType::Text;
+}
+
+const QCollator& nameCollator()
+{
+    // Chinese by pinyin, Latin letters without regard to case, digits as numbers.
+    static const QCollator collator = [] {
+        QCollator c(QLocale(QLocale::Chinese, QLocale::China));
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        c.setNumericMode(true);
+        return c;
+    }();
+    return collator;
+}
+
+bool isNull(const QVariant& v)
+{
+    return !v.isValid() || v.isNull();
+}
+
+std::optional<qint64> numberOf(const QVariant& v)
+{
+    if (isNull(v))
+        return std::nullopt;
+    if (v.typeId() == QMetaType::QString) {
+        bool ok = false;
+        const qint64 n = v.toString().trimmed().toLongLong(&ok);
+        return ok ? std::optional<qint64>(n) : std::nullopt;
     }
+    return v.toLongLong();
+}
 
-    ColumnType columnTypeOf(const QString& declared)
-    {
-        const QString upper = declared.toUpper();
-        if (upper.contains(QStringLiteral("INT")))
-            return ColumnType::Integer;
-        if (upper.contains(QStringLiteral("BOOL")))
-            return ColumnType::Boolean;
-        return ColumnType::Text;
-    }
-
-    const QCollator& nameCollator()
-    {
-        // Chinese by pinyin, Latin letters without regard to case, digits as numbers.
-        static const QCollator collator = [] {
-            QCollator c(QLocale(QLocale::Chinese, QLocale::China));
-            c.setCaseSensitivity(Qt::CaseInsensitive);
-            c.setNumericMode(true);
-            return c;
-        }();
-        return collator;
-    }
-
-    bool isNull(const QVariant& v) { return !v.isValid() || v.isNull(); }
-
-    std::optional<qint64> numberOf(const QVariant& v)
-    {
-        if (isNull(v))
-            return std::nullopt;
-        if (v.typeId() == QMetaType::QString) {
-            bool ok = false;
-            const qint64 n = v.toString().trimmed().toLongLong(&ok);
-            return ok ? std::optional<qint64>(n) : std::nullopt;
-        }
-        return v.toLongLong();
-    }
-
-    const QString kNotEditing = QStringLiteral("Dataset not in edit or insert mode");
+const QString kNotEditing = QStringLiteral("Dataset not in edit or insert mode");
 
 } // namespace
 
@@ -195,7 +198,8 @@ void Table::rereadBooleanColumn(const QString& column)
         if (found != rowOfKey.constEnd())
             trueRows.push_back(found.value());
     }
-    const auto sort = compileSort(parseSortText(QString(m_indexFieldNames).replace(QLatin1Char(';'), QLatin1Char(','))));
+    const auto sort
+        = compileSort(parseSortText(QString(m_indexFieldNames).replace(QLatin1Char(';'), QLatin1Char(','))));
     const CompiledFilter filter = compile(m_filter);
 
     // Closing drops a pending edit; the rows that are no longer true were cleared by the file.
@@ -274,9 +278,15 @@ void Table::last()
     notify(TableEvent::Scrolled);
 }
 
-void Table::next() { moveBy(1); }
+void Table::next()
+{
+    moveBy(1);
+}
 
-void Table::prior() { moveBy(-1); }
+void Table::prior()
+{
+    moveBy(-1);
+}
 
 void Table::moveBy(int distance)
 {
@@ -894,7 +904,10 @@ void Table::addObserver(TableObserver* observer)
         m_observers.push_back(observer);
 }
 
-void Table::removeObserver(TableObserver* observer) { std::erase(m_observers, observer); }
+void Table::removeObserver(TableObserver* observer)
+{
+    std::erase(m_observers, observer);
+}
 
 void Table::notify(TableEvent event)
 {

@@ -161,7 +161,10 @@ private:
     void writeRow();
     void notify(TableEvent event);
     void setCursor(int pos);
-    const QVariant* rowData(int storageRow) const { return &m_cells[static_cast<size_t>(storageRow) * m_columns.size()]; }
+    const QVariant* rowData(int storageRow) const
+    {
+        return &m_cells[static_cast<size_t>(storageRow) * m_columns.size()];
+    }
     QVariant convert(int column, const QVariant& value) const;
     void assertInvariants() const;
 

@@ -36,6 +36,9 @@ private:
     Qt::CaseSensitivity m_sensitivity;
 };
 
-inline bool containsText(const QString& haystack, const QString& needle) { return TextMatcher(needle).matches(haystack); }
+inline bool containsText(const QString& haystack, const QString& needle)
+{
+    return TextMatcher(needle).matches(haystack);
+}
 
 } // namespace lianxia::data

@@ -8,62 +8,62 @@
 namespace lianxia::platform {
 namespace {
 
-    // glibc's CP936 is Windows' code page 936 (GBK with the euro sign at 0x80).
-    constexpr const char* kCp936 = "CP936";
+// glibc's CP936 is Windows' code page 936 (GBK with the euro sign at 0x80).
+constexpr const char* kCp936 = "CP936";
 
-    class Converter {
-    public:
-        Converter(const char* to, const char* from)
-            : m_cd(iconv_open(to, from))
-        {
-            if (m_cd == reinterpret_cast<iconv_t>(-1))
-                throw std::runtime_error("iconv cannot convert between UTF-32 and code page 936");
-        }
-        ~Converter() { iconv_close(m_cd); }
-        Converter(const Converter&) = delete;
-        Converter& operator=(const Converter&) = delete;
+class Converter {
+public:
+    Converter(const char* to, const char* from)
+        : m_cd(iconv_open(to, from))
+    {
+        if (m_cd == reinterpret_cast<iconv_t>(-1))
+            throw std::runtime_error("iconv cannot convert between UTF-32 and code page 936");
+    }
+    ~Converter() { iconv_close(m_cd); }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
 
-        // Converts one unit of the input at a time when iconv refuses it, so a character
-        // without a counterpart becomes one replacement byte instead of ending the conversion.
-        QByteArray run(const char* in, size_t inLeft, size_t unitSize, char replacement) const
-        {
-            iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
-            QByteArray out;
-            out.resize(static_cast<qsizetype>(inLeft * 2 + 16));
-            char* inPtr = const_cast<char*>(in);
-            char* outPtr = out.data();
-            size_t outLeft = static_cast<size_t>(out.size());
-            while (inLeft > 0) {
-                const size_t rc = iconv(m_cd, &inPtr, &inLeft, &outPtr, &outLeft);
-                if (rc != static_cast<size_t>(-1))
-                    break;
-                if (errno == E2BIG) {
-                    const auto used = outPtr - out.data();
-                    out.resize(out.size() * 2);
-                    outPtr = out.data() + used;
-                    outLeft = static_cast<size_t>(out.size() - used);
-                    continue;
-                }
-                // EILSEQ or EINVAL: skip the unit that cannot be converted.
-                const size_t skip = inLeft < unitSize ? inLeft : unitSize;
-                inPtr += skip;
-                inLeft -= skip;
-                if (outLeft < 4) {
-                    const auto used = outPtr - out.data();
-                    out.resize(out.size() * 2 + 4);
-                    outPtr = out.data() + used;
-                    outLeft = static_cast<size_t>(out.size() - used);
-                }
-                *outPtr++ = replacement;
-                --outLeft;
+    // Converts one unit of the input at a time when iconv refuses it, so a character
+    // without a counterpart becomes one replacement byte instead of ending the conversion.
+    QByteArray run(const char* in, size_t inLeft, size_t unitSize, char replacement) const
+    {
+        iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
+        QByteArray out;
+        out.resize(static_cast<qsizetype>(inLeft * 2 + 16));
+        char* inPtr = const_cast<char*>(in);
+        char* outPtr = out.data();
+        size_t outLeft = static_cast<size_t>(out.size());
+        while (inLeft > 0) {
+            const size_t rc = iconv(m_cd, &inPtr, &inLeft, &outPtr, &outLeft);
+            if (rc != static_cast<size_t>(-1))
+                break;
+            if (errno == E2BIG) {
+                const auto used = outPtr - out.data();
+                out.resize(out.size() * 2);
+                outPtr = out.data() + used;
+                outLeft = static_cast<size_t>(out.size() - used);
+                continue;
             }
-            out.resize(outPtr - out.data());
-            return out;
+            // EILSEQ or EINVAL: skip the unit that cannot be converted.
+            const size_t skip = inLeft < unitSize ? inLeft : unitSize;
+            inPtr += skip;
+            inLeft -= skip;
+            if (outLeft < 4) {
+                const auto used = outPtr - out.data();
+                out.resize(out.size() * 2 + 4);
+                outPtr = out.data() + used;
+                outLeft = static_cast<size_t>(out.size() - used);
+            }
+            *outPtr++ = replacement;
+            --outLeft;
         }
+        out.resize(outPtr - out.data());
+        return out;
+    }
 
-    private:
-        iconv_t m_cd;
-    };
+private:
+    iconv_t m_cd;
+};
 
 } // namespace
 
@@ -95,7 +95,10 @@ QString fromCp936(const QByteArray& bytes)
     return QString::fromUtf8(utf8);
 }
 
-qsizetype cp936Length(const QString& text) { return toCp936(text).size(); }
+qsizetype cp936Length(const QString& text)
+{
+    return toCp936(text).size();
+}
 
 QString cp936Truncated(const QString& text, qsizetype maxBytes)
 {

@@ -1,7 +1,5 @@
 #include "sites/Unit_sites.h"
 
-#include "sites/WindowFrame.h"
-
 #include "dbctrls/DBComboBox.h"
 #include "dbctrls/DBEdit.h"
 #include "dbctrls/DBGrid.h"
@@ -13,6 +11,7 @@
 #include "platform/ui/DesignFonts.h"
 #include "platform/ui/ErrorReport.h"
 #include "platform/ui/Place.h"
+#include "sites/WindowFrame.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -28,34 +27,37 @@ using platform::ui::place;
 
 namespace {
 
-    const QString kSong = QStringLiteral("宋体");
-    const QString kSansSerif = QStringLiteral("MS Sans Serif");
+const QString kSong = QStringLiteral("宋体");
+const QString kSansSerif = QStringLiteral("MS Sans Serif");
 
-    QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const QRect& geometry)
-    {
-        auto* label = place<QLabel>(parent, name, geometry.x(), geometry.y(), geometry.width(), geometry.height());
-        label->setText(text);
-        label->setFont(designFont(kSong, -13));
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, Qt::black);
-        label->setPalette(palette);
-        return label;
-    }
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const QRect& geometry)
+{
+    auto* label = place<QLabel>(parent, name, geometry.x(), geometry.y(), geometry.width(), geometry.height());
+    label->setText(text);
+    label->setFont(designFont(kSong, -13));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
+    return label;
+}
 
-    QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
-        const QString& hint = {})
-    {
-        auto* button = place<QPushButton>(parent, name, geometry.x(), geometry.y(), geometry.width(), geometry.height());
-        button->setText(text);
-        button->setFont(designFont(kSong, -12));
-        button->setToolTip(hint);
-        button->setAutoDefault(false);
-        return button;
-    }
+QPushButton* makeButton(
+    QWidget* parent, const char* name, const QString& text, const QRect& geometry, const QString& hint = {})
+{
+    auto* button = place<QPushButton>(parent, name, geometry.x(), geometry.y(), geometry.width(), geometry.height());
+    button->setText(text);
+    button->setFont(designFont(kSong, -12));
+    button->setToolTip(hint);
+    button->setAutoDefault(false);
+    return button;
+}
 
 } // namespace
 
-DataFileLocation DataFileLocation::besideExecutable() { return { platform::dataFilePath(), platform::dataFileKey() }; }
+DataFileLocation DataFileLocation::besideExecutable()
+{
+    return { platform::dataFilePath(), platform::dataFileKey() };
+}
 
 TForm_sites::TForm_sites(DataFileLocation location, QWidget* parent)
     : QWidget(parent)
@@ -130,7 +132,8 @@ void TForm_sites::createControls()
 
     Button_fz = makeButton(this, "Button_fz", QStringLiteral("分组"), { 554, 3, 43, 23 }, QStringLiteral("设置分组"));
     Button_zt = makeButton(this, "Button_zt", QStringLiteral("字体"), { 598, 3, 43, 23 }, QStringLiteral("设置字体"));
-    Button_ys = makeButton(this, "Button_ys", QStringLiteral("压缩"), { 642, 3, 43, 23 }, QStringLiteral("压缩数据文件"));
+    Button_ys
+        = makeButton(this, "Button_ys", QStringLiteral("压缩"), { 642, 3, 43, 23 }, QStringLiteral("压缩数据文件"));
     Button_yh = makeButton(this, "Button_yh", QStringLiteral("用户"), { 686, 3, 43, 23 }, QStringLiteral("修改用户名"));
     Button_mm = makeButton(this, "Button_mm", QStringLiteral("密码"), { 730, 3, 43, 23 }, QStringLiteral("修改密码"));
     Button_gy = makeButton(this, "Button_gy", QStringLiteral("关于"), { 774, 3, 43, 23 }, QStringLiteral("关于 链匣"));
@@ -157,7 +160,8 @@ void TForm_sites::createControls()
     Label_ss->adjustSize();
     DBComboBox_sszd = place<dbctrls::DBComboBox>(this, "DBComboBox_sszd", 657, 27, 49, 20);
     DBComboBox_sszd->setFont(designFont(kSong, -12));
-    DBComboBox_sszd->setItems({ QStringLiteral("网站"), QStringLiteral("网址"), QStringLiteral("内容"), QStringLiteral("综合") });
+    DBComboBox_sszd->setItems(
+        { QStringLiteral("网站"), QStringLiteral("网址"), QStringLiteral("内容"), QStringLiteral("综合") });
     DBComboBox_sszd->setDropDownRows(32);
     DBComboBox_sszd->setDataSource(DataSource_chshh);
     DBComboBox_sszd->setColumn(QStringLiteral("搜索字段"));
@@ -195,8 +199,8 @@ void TForm_sites::createControls()
 void TForm_sites::setTabOrder()
 {
     const QList<QWidget*> order { DBLookupComboBox_fz, Button_zj, Button_shch, Button_bc, CheckBox_hh, CheckBox_qm,
-        Button_fz, Button_zt, Button_ys, Button_yh, Button_mm, Button_gy, Button_tch, DBGrid_bg,
-        DBLookupComboBox_zhdfz, DBComboBox_sszd, DBEdit_ssnr, DBMemo_nr, DBMemo_sites };
+        Button_fz, Button_zt, Button_ys, Button_yh, Button_mm, Button_gy, Button_tch, DBGrid_bg, DBLookupComboBox_zhdfz,
+        DBComboBox_sszd, DBEdit_ssnr, DBMemo_nr, DBMemo_sites };
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order.at(i - 1), order.at(i));
 }

@@ -1,13 +1,12 @@
 // Placing the controls whenever the window's size changes.
 
-#include "sites/MainWindowLayout.h"
-#include "sites/Unit_sites.h"
-
 #include "dbctrls/DBComboBox.h"
 #include "dbctrls/DBEdit.h"
 #include "dbctrls/DBGrid.h"
 #include "dbctrls/DBLookupComboBox.h"
 #include "dbctrls/DBMemo.h"
+#include "sites/MainWindowLayout.h"
+#include "sites/Unit_sites.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -16,12 +15,15 @@
 namespace lianxia::sites {
 namespace {
 
-    void setSpan(QWidget* widget, const Span& span)
-    {
-        widget->setGeometry(span.left, widget->y(), span.width, widget->height());
-    }
+void setSpan(QWidget* widget, const Span& span)
+{
+    widget->setGeometry(span.left, widget->y(), span.width, widget->height());
+}
 
-    void setLeft(QWidget* widget, int left) { widget->move(left, widget->y()); }
+void setLeft(QWidget* widget, int left)
+{
+    widget->move(left, widget->y());
+}
 
 } // namespace
 

@@ -1,13 +1,12 @@
 // The group view and the commands on the sites of the view.
 
-#include "sites/Unit_sites.h"
-
 #include "dbctrls/DBEdit.h"
 #include "dbctrls/DBGrid.h"
 #include "dbctrls/DBLookupComboBox.h"
 #include "dbctrls/DBMemo.h"
 #include "platform/ui/ErrorReport.h"
 #include "platform/ui/MessageBoxes.h"
+#include "sites/Unit_sites.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -17,8 +16,8 @@ namespace lianxia::sites {
 using platform::ui::guarded;
 
 namespace {
-    const QString kAllGroups = QStringLiteral("全部");
-    const QString kGroup = QStringLiteral("分组");
+const QString kAllGroups = QStringLiteral("全部");
+const QString kGroup = QStringLiteral("分组");
 } // namespace
 
 void TForm_sites::connectRecordHandlers()
@@ -44,8 +43,7 @@ bool TForm_sites::showsAllGroups() const
         return true;
     // A stored group that no group row has any more (it was deleted) shows every site until
     // the user picks a group.
-    return !ADOTable_fz.isOpen() || ADOTable_fz.recordCount() == 0
-        || ADOTable_chshh.value(kGroup).isNull()
+    return !ADOTable_fz.isOpen() || ADOTable_fz.recordCount() == 0 || ADOTable_chshh.value(kGroup).isNull()
         || ADOTable_fz.asInteger(QStringLiteral("fz")) != ADOTable_chshh.asInteger(kGroup);
 }
 
@@ -86,16 +84,23 @@ void TForm_sites::Button_bcClick()
         ADOTable_sites.post();
 }
 
-void TForm_sites::menu_bcClick() { Button_bcClick(); }
+void TForm_sites::menu_bcClick()
+{
+    Button_bcClick();
+}
 
-void TForm_sites::menu_qxClick() { DBMemo_nr->selectAll(); }
+void TForm_sites::menu_qxClick()
+{
+    DBMemo_nr->selectAll();
+}
 
 void TForm_sites::DBLookupComboBox_zhdfzClick()
 {
     // On an empty view the pick began a new row that holds nothing but the group: there is no
     // site to move, so that row is dropped instead of stored.
     const bool nothingToMove = ADOTable_sites.state() == data::Table::State::Insert
-        && ADOTable_sites.value(QStringLiteral("网站")).isNull() && ADOTable_sites.value(QStringLiteral("网址")).isNull()
+        && ADOTable_sites.value(QStringLiteral("网站")).isNull()
+        && ADOTable_sites.value(QStringLiteral("网址")).isNull()
         && ADOTable_sites.value(QStringLiteral("内容")).isNull();
     if (nothingToMove) {
         ADOTable_sites.cancel();
@@ -113,8 +118,14 @@ void TForm_sites::DBGrid_bgExit()
         ADOTable_sites.post();
 }
 
-void TForm_sites::DBMemo_nrDblClick() { DBMemo_nr->selectAll(); }
+void TForm_sites::DBMemo_nrDblClick()
+{
+    DBMemo_nr->selectAll();
+}
 
-void TForm_sites::DBEdit_ssnrDblClick() { DBEdit_ssnr->selectAll(); }
+void TForm_sites::DBEdit_ssnrDblClick()
+{
+    DBEdit_ssnr->selectAll();
+}
 
 } // namespace lianxia::sites

@@ -1,23 +1,22 @@
 // The search, and the combined search's marks that follow every post.
 
-#include "sites/Unit_sites.h"
-
 #include "data/Transaction.h"
 #include "dbctrls/DBComboBox.h"
 #include "dbctrls/DBEdit.h"
 #include "dbctrls/DBLookupComboBox.h"
 #include "platform/ui/ErrorReport.h"
+#include "sites/Unit_sites.h"
 
 namespace lianxia::sites {
 
 using data::Filter;
 
 namespace {
-    const QString kCombined = QStringLiteral("综合");
-    const QString kMark = QStringLiteral("筛选");
-    const QString kName = QStringLiteral("网站");
-    const QString kAddress = QStringLiteral("网址");
-    const QString kNotes = QStringLiteral("内容");
+const QString kCombined = QStringLiteral("综合");
+const QString kMark = QStringLiteral("筛选");
+const QString kName = QStringLiteral("网站");
+const QString kAddress = QStringLiteral("网址");
+const QString kNotes = QStringLiteral("内容");
 } // namespace
 
 void TForm_sites::connectSearchHandlers()
@@ -56,7 +55,8 @@ void TForm_sites::DBEdit_ssnrClick()
     } else if (field != kCombined) {
         filter = Filter::contains(field, text);
     } else {
-        filter = Filter::anyOf({ Filter::contains(kName, text), Filter::contains(kAddress, text), Filter::contains(kNotes, text) });
+        filter = Filter::anyOf(
+            { Filter::contains(kName, text), Filter::contains(kAddress, text), Filter::contains(kNotes, text) });
     }
     ADOTable_sites.setFilter(filter);
 }

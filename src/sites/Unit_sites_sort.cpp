@@ -1,9 +1,8 @@
 // The sort by name and its marker in the grid's title.
 
-#include "sites/Unit_sites.h"
-
 #include "dbctrls/DBGrid.h"
 #include "platform/ui/ErrorReport.h"
+#include "sites/Unit_sites.h"
 
 namespace lianxia::sites {
 

@@ -1,11 +1,10 @@
 // Opening the data file, the window's commands that need no other part, and its menus.
 
-#include "sites/Unit_sites.h"
-
 #include "dbctrls/DBGrid.h"
 #include "dbctrls/DBMemo.h"
 #include "platform/ui/ErrorReport.h"
 #include "platform/ui/FlatMenu.h"
+#include "sites/Unit_sites.h"
 
 #include <QAction>
 #include <QMenu>
@@ -73,6 +72,9 @@ void TForm_sites::connectHandlers()
     connectDialogHandlers();
 }
 
-void TForm_sites::Button_tchClick() { close(); }
+void TForm_sites::Button_tchClick()
+{
+    close();
+}
 
 } // namespace lianxia::sites

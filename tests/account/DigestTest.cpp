@@ -24,7 +24,8 @@ TEST(Digest, KnownPasswordsGiveTheirDigests)
 TEST(Digest, IsTwentyAlphabetCharactersAndStable)
 {
     static const QRegularExpression shape(QStringLiteral("^[0-9a-zA-Z]{20}$"));
-    for (const QString& password : { QString(), QStringLiteral("x"), QStringLiteral("中文密码"), QString(300, QChar(u'z')) })
+    for (const QString& password :
+        { QString(), QStringLiteral("x"), QStringLiteral("中文密码"), QString(300, QChar(u'z')) })
         EXPECT_TRUE(shape.match(jiami(password)).hasMatch()) << password.toStdString();
     EXPECT_EQ(jiami(QString()), jiami(QString()));
 }

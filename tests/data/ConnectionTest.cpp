@@ -4,9 +4,9 @@
 
 #include <QFile>
 #include <csignal>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <gtest/gtest.h>
 
 using namespace lianxia;
 using lianxia::test::DataFileFixture;

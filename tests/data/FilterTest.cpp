@@ -1,6 +1,7 @@
+#include "data/Filter.h"
+
 #include "TestSupport.h"
 #include "data/DataError.h"
-#include "data/Filter.h"
 #include "data/Table.h"
 
 #include <gtest/gtest.h>
@@ -107,7 +108,8 @@ TEST_F(FilterOnSites, UnknownColumnRaisesAndKeepsTheOldFilterAndRow)
     m_sites.setFilter(Filter::equals(QStringLiteral("分组"), 2));
     m_sites.next();
     try {
-        m_sites.setFilter(Filter::allOf({ Filter::equals(QStringLiteral("分组"), 2), Filter::contains(QString(), QStringLiteral("a")) }));
+        m_sites.setFilter(Filter::allOf(
+            { Filter::equals(QStringLiteral("分组"), 2), Filter::contains(QString(), QStringLiteral("a")) }));
         FAIL() << "an unknown column was accepted";
     } catch (const data::DataError& error) {
         EXPECT_TRUE(error.message().contains(QStringLiteral("链匣")));

@@ -12,8 +12,9 @@ TEST(OddInput, TextsRoundTripThroughTheFileUnchanged)
     megabyte.reserve(1 << 20);
     while (megabyte.size() < (1 << 20))
         megabyte += QStringLiteral("第%1行：quotes ' \" % _ \\ 😀\r\n").arg(megabyte.size());
-    const QStringList texts { QStringLiteral("It's \"quoted\""), QStringLiteral("100% _done_ \\n"), QStringLiteral("😀🇨🇳 emoji"),
-        QStringLiteral("  leading and trailing  "), QString::fromUtf8("nul\0byte", 8), QString(), megabyte };
+    const QStringList texts { QStringLiteral("It's \"quoted\""), QStringLiteral("100% _done_ \\n"),
+        QStringLiteral("😀🇨🇳 emoji"), QStringLiteral("  leading and trailing  "), QString::fromUtf8("nul\0byte", 8),
+        QString(), megabyte };
 
     test::DataFileFixture fixture;
     {

@@ -1,6 +1,7 @@
+#include "data/Query.h"
+
 #include "TestSupport.h"
 #include "data/DataError.h"
-#include "data/Query.h"
 #include "data/Table.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +53,8 @@ TEST(Query, RereadingTheMarksMatchesAFullReopen)
 {
     test::DataFileFixture fixture;
     for (int i = 0; i < 40; ++i)
-        fixture.addSite(QStringLiteral("站%1").arg(i), {}, i % 3 ? QStringLiteral("abc") : QStringLiteral("xyz"), i % 4);
+        fixture.addSite(
+            QStringLiteral("站%1").arg(i), {}, i % 3 ? QStringLiteral("abc") : QStringLiteral("xyz"), i % 4);
     fixture.connection().execute(QStringLiteral(R"(INSERT INTO "链匣" ("网站") VALUES ('无标记'))"));
     data::Table reread(fixture.connection(), QStringLiteral("链匣"));
     data::Table reopened(fixture.connection(), QStringLiteral("链匣"));

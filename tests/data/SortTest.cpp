@@ -11,7 +11,8 @@ TEST(SortSpec, ParsesKeysAndRejectsMalformedTexts)
 {
     using data::SortKey;
     EXPECT_TRUE(data::parseSortText(QString()).empty());
-    EXPECT_EQ(data::parseSortText(QStringLiteral("网站")), (std::vector<SortKey> { { QStringLiteral("网站"), false } }));
+    EXPECT_EQ(
+        data::parseSortText(QStringLiteral("网站")), (std::vector<SortKey> { { QStringLiteral("网站"), false } }));
     EXPECT_EQ(data::parseSortText(QStringLiteral("网站 DESC, 分组 asc")),
         (std::vector<SortKey> { { QStringLiteral("网站"), true }, { QStringLiteral("分组"), false } }));
     for (const char* bad : { "网站 DOWN", "网站 ASC DESC", ",网站", "网站,", "网站 ASC,,分组" })
@@ -52,8 +53,9 @@ TEST_F(SortOnSites, ChineseByPinyinLatinWithoutCaseNumbersAsNumbers)
     EXPECT_EQ(names(), ascending);
     m_sites.setSortText(QStringLiteral("网站 DESC"));
     EXPECT_EQ(names(),
-        (QStringList { QStringLiteral("item10"), QStringLiteral("item9"), QStringLiteral("Banana"), QStringLiteral("apple"),
-            QStringLiteral("Apple"), QStringLiteral("中国"), QStringLiteral("北京"), QStringLiteral("阿里") }));
+        (QStringList { QStringLiteral("item10"), QStringLiteral("item9"), QStringLiteral("Banana"),
+            QStringLiteral("apple"), QStringLiteral("Apple"), QStringLiteral("中国"), QStringLiteral("北京"),
+            QStringLiteral("阿里") }));
     EXPECT_EQ(m_sites.sortText(), QStringLiteral("网站 DESC"));
     m_sites.setSortText(QString());
     EXPECT_EQ(names().first(), QStringLiteral("中国"));

@@ -26,7 +26,10 @@ public:
     int sort = 0; // 0 none, 1 ascending, -1 descending
     int nextSeq = 0;
 
-    ModelRow& row(int seq) { return *std::find_if(rows.begin(), rows.end(), [&](auto& r) { return r.seq == seq; }); }
+    ModelRow& row(int seq)
+    {
+        return *std::find_if(rows.begin(), rows.end(), [&](auto& r) { return r.seq == seq; });
+    }
 
     void sortView()
     {
@@ -55,7 +58,8 @@ public:
 
 QString randomName(QRandomGenerator& random)
 {
-    return QString(QChar(u'a' + random.bounded(3))) + QStringLiteral("%1").arg(random.bounded(20), 2, 10, QLatin1Char('0'));
+    return QString(QChar(u'a' + random.bounded(3)))
+        + QStringLiteral("%1").arg(random.bounded(20), 2, 10, QLatin1Char('0'));
 }
 
 void expectSame(data::Table& table, Model& model, int step)
@@ -157,7 +161,9 @@ TEST(TableDifferential, RandomOperationsAgreeWithAPlainModel)
         }
         case 7: { // sort, keeping the current row
             const int sort = random.bounded(-1, 2);
-            table.setSortText(sort == 0 ? QString() : sort > 0 ? QStringLiteral("网站 ASC") : QStringLiteral("网站 DESC"));
+            table.setSortText(sort == 0 ? QString()
+                    : sort > 0          ? QStringLiteral("网站 ASC")
+                                        : QStringLiteral("网站 DESC"));
             const int current = model.view.empty() ? -1 : model.view[static_cast<size_t>(model.pos)];
             model.sort = sort;
             model.sortView();

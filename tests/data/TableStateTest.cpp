@@ -14,13 +14,15 @@ enum class Op { Post, Cancel, Remove, Edit, Insert, SetValue, Next, Close, Check
 
 const char* name(Start s)
 {
-    static const char* names[] = { "Inactive", "BrowseEmpty", "Browse", "Edit", "EditChanged", "Insert", "InsertChanged" };
+    static const char* names[]
+        = { "Inactive", "BrowseEmpty", "Browse", "Edit", "EditChanged", "Insert", "InsertChanged" };
     return names[static_cast<int>(s)];
 }
 
 const char* name(Op o)
 {
-    static const char* names[] = { "Post", "Cancel", "Remove", "Edit", "Insert", "SetValue", "Next", "Close", "CheckBrowseMode" };
+    static const char* names[]
+        = { "Post", "Cancel", "Remove", "Edit", "Insert", "SetValue", "Next", "Close", "CheckBrowseMode" };
     return names[static_cast<int>(o)];
 }
 
@@ -95,15 +97,33 @@ TEST(TableStates, EachOperationInEachStateGivesItsResult)
         bool raised = false;
         try {
             switch (c.op) {
-            case Op::Post: sites.post(); break;
-            case Op::Cancel: sites.cancel(); break;
-            case Op::Remove: sites.remove(); break;
-            case Op::Edit: sites.edit(); break;
-            case Op::Insert: sites.insert(); break;
-            case Op::SetValue: sites.setValue(QStringLiteral("网站"), QStringLiteral("x")); break;
-            case Op::Next: sites.next(); break;
-            case Op::Close: sites.close(); break;
-            case Op::CheckBrowseMode: sites.checkBrowseMode(); break;
+            case Op::Post:
+                sites.post();
+                break;
+            case Op::Cancel:
+                sites.cancel();
+                break;
+            case Op::Remove:
+                sites.remove();
+                break;
+            case Op::Edit:
+                sites.edit();
+                break;
+            case Op::Insert:
+                sites.insert();
+                break;
+            case Op::SetValue:
+                sites.setValue(QStringLiteral("网站"), QStringLiteral("x"));
+                break;
+            case Op::Next:
+                sites.next();
+                break;
+            case Op::Close:
+                sites.close();
+                break;
+            case Op::CheckBrowseMode:
+                sites.checkBrowseMode();
+                break;
             }
         } catch (const data::DataError& error) {
             raised = true;
@@ -166,7 +186,8 @@ TEST(TableStates, PostsReachTheFileAtOnceAndEqualRowsStayApart)
     sites.edit();
     sites.setValue(QStringLiteral("网站"), QStringLiteral("改名"));
     sites.post();
-    EXPECT_EQ(fixture.fileValue(QStringLiteral(R"(SELECT group_concat("网站", '|') FROM "链匣" ORDER BY "id")")).toString(),
+    EXPECT_EQ(
+        fixture.fileValue(QStringLiteral(R"(SELECT group_concat("网站", '|') FROM "链匣" ORDER BY "id")")).toString(),
         QStringLiteral("改名|网站"));
 }
 

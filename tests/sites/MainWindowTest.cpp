@@ -32,18 +32,29 @@ TEST_F(MainWindowTest, ShowsItsControlsWithTheirTextsHintsAndTabOrder)
         const char* text;
         const char* hint;
     } controls[] = {
-        { "Label_fz", "分组", "" }, { "Button_zj", "增加", "" }, { "Button_shch", "删除", "" }, { "Button_bc", "保存", "" },
-        { "CheckBox_hh", "自动换行", "自动换行" }, { "CheckBox_qm", "最前面", "窗口保持最前面" },
-        { "Button_fz", "分组", "设置分组" }, { "Button_zt", "字体", "设置字体" }, { "Button_ys", "压缩", "压缩数据文件" },
-        { "Button_yh", "用户", "修改用户名" }, { "Button_mm", "密码", "修改密码" }, { "Button_gy", "关于", "关于 链匣" },
-        { "Button_tch", "退出", "退出系统" }, { "Label_zd", "转到", "移动当前记录到" }, { "Label_ss", "搜索", "" },
-        { "Label_bh", "包含", "" }, { "Label_sites", "网址", "" },
+        { "Label_fz", "分组", "" },
+        { "Button_zj", "增加", "" },
+        { "Button_shch", "删除", "" },
+        { "Button_bc", "保存", "" },
+        { "CheckBox_hh", "自动换行", "自动换行" },
+        { "CheckBox_qm", "最前面", "窗口保持最前面" },
+        { "Button_fz", "分组", "设置分组" },
+        { "Button_zt", "字体", "设置字体" },
+        { "Button_ys", "压缩", "压缩数据文件" },
+        { "Button_yh", "用户", "修改用户名" },
+        { "Button_mm", "密码", "修改密码" },
+        { "Button_gy", "关于", "关于 链匣" },
+        { "Button_tch", "退出", "退出系统" },
+        { "Label_zd", "转到", "移动当前记录到" },
+        { "Label_ss", "搜索", "" },
+        { "Label_bh", "包含", "" },
+        { "Label_sites", "网址", "" },
     };
     for (const auto& c : controls) {
         auto* widget = window->findChild<QWidget*>(QString::fromLatin1(c.name));
         ASSERT_NE(widget, nullptr) << c.name;
         const QString text = qobject_cast<QLabel*>(widget) ? qobject_cast<QLabel*>(widget)->text()
-                                                          : qobject_cast<QAbstractButton*>(widget)->text();
+                                                           : qobject_cast<QAbstractButton*>(widget)->text();
         EXPECT_EQ(text, QString::fromUtf8(c.text)) << c.name;
         EXPECT_EQ(widget->toolTip(), QString::fromUtf8(c.hint)) << c.name;
     }
@@ -52,9 +63,10 @@ TEST_F(MainWindowTest, ShowsItsControlsWithTheirTextsHintsAndTabOrder)
     EXPECT_EQ(window->DBGrid_bg->title(0), QStringLiteral("网站"));
 
     const QStringList tabOrder { QStringLiteral("DBLookupComboBox_fz"), QStringLiteral("Button_zj"),
-        QStringLiteral("Button_shch"), QStringLiteral("Button_bc"), QStringLiteral("CheckBox_hh"), QStringLiteral("CheckBox_qm"),
-        QStringLiteral("Button_fz"), QStringLiteral("Button_zt"), QStringLiteral("Button_ys"), QStringLiteral("Button_yh"),
-        QStringLiteral("Button_mm"), QStringLiteral("Button_gy"), QStringLiteral("Button_tch"), QStringLiteral("DBGrid_bg"),
+        QStringLiteral("Button_shch"), QStringLiteral("Button_bc"), QStringLiteral("CheckBox_hh"),
+        QStringLiteral("CheckBox_qm"), QStringLiteral("Button_fz"), QStringLiteral("Button_zt"),
+        QStringLiteral("Button_ys"), QStringLiteral("Button_yh"), QStringLiteral("Button_mm"),
+        QStringLiteral("Button_gy"), QStringLiteral("Button_tch"), QStringLiteral("DBGrid_bg"),
         QStringLiteral("DBLookupComboBox_zhdfz"), QStringLiteral("DBComboBox_sszd"), QStringLiteral("DBEdit_ssnr"),
         QStringLiteral("DBMemo_nr"), QStringLiteral("DBMemo_sites") };
     QWidget* widget = window->DBLookupComboBox_fz;

@@ -34,7 +34,7 @@ TEST(DataFileTool, CreatesAFreshFileWithTheDesignedSettings)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("新.dat"));
     const ToolRun run = runTool({ QStringLiteral("create"), path, QStringLiteral("--user"), QStringLiteral("张三"),
-                                QStringLiteral("--password-stdin") },
+                                    QStringLiteral("--password-stdin") },
         QByteArrayLiteral("秘密 pass\n"));
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
 
@@ -57,10 +57,27 @@ TEST(DataFileTool, CreatesAFreshFileWithTheDesignedSettings)
         const char* column;
         const char* value;
     } expected[] = {
-        { "Left", "192" }, { "Top", "108" }, { "W", "878" }, { "H", "612" }, { "自动换行", "True" }, { "最前面", "False" },
-        { "Name", "宋体" }, { "Charset", "134" }, { "Height", "-14" }, { "Size", "11" }, { "Color", "0" },
-        { "Pitch", "fpDefault" }, { "fsBold", "" }, { "fsItalic", "" }, { "fsUnderline", "" }, { "fsStrikeout", "" },
-        { "分组", "0" }, { "搜索字段", "综合" }, { "搜索内容", "" }, { "索引", "" }, { "指针", "0" },
+        { "Left", "192" },
+        { "Top", "108" },
+        { "W", "878" },
+        { "H", "612" },
+        { "自动换行", "True" },
+        { "最前面", "False" },
+        { "Name", "宋体" },
+        { "Charset", "134" },
+        { "Height", "-14" },
+        { "Size", "11" },
+        { "Color", "0" },
+        { "Pitch", "fpDefault" },
+        { "fsBold", "" },
+        { "fsItalic", "" },
+        { "fsUnderline", "" },
+        { "fsStrikeout", "" },
+        { "分组", "0" },
+        { "搜索字段", "综合" },
+        { "搜索内容", "" },
+        { "索引", "" },
+        { "指针", "0" },
     };
     for (const auto& e : expected)
         EXPECT_EQ(settings.asString(QString::fromUtf8(e.column)), QString::fromUtf8(e.value)) << e.column;

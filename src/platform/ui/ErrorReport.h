@@ -18,8 +18,7 @@ void reportError(const std::exception& error, QWidget* owner = nullptr);
 
 // Runs one event handler. An error raised inside it ends the handler at that step and is shown
 // by the general error report; the program runs on. Nothing escapes into Qt's event loop.
-template <typename Handler>
-void guarded(Handler&& handler, QWidget* owner = nullptr) noexcept
+template <typename Handler> void guarded(Handler&& handler, QWidget* owner = nullptr) noexcept
 {
     try {
         std::forward<Handler>(handler)();

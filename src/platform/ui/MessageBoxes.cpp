@@ -6,15 +6,18 @@
 namespace lianxia::platform::ui {
 namespace {
 
-    MessageBoxes::Answerer& answerer()
-    {
-        static MessageBoxes::Answerer instance;
-        return instance;
-    }
+MessageBoxes::Answerer& answerer()
+{
+    static MessageBoxes::Answerer instance;
+    return instance;
+}
 
 } // namespace
 
-void MessageBoxes::setAnswerer(Answerer a) { answerer() = std::move(a); }
+void MessageBoxes::setAnswerer(Answerer a)
+{
+    answerer() = std::move(a);
+}
 
 void MessageBoxes::information(QWidget* owner, const QString& text)
 {

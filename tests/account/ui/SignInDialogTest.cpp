@@ -1,5 +1,5 @@
-#include "WidgetTestSupport.h"
 #include "TestSupport.h"
+#include "WidgetTestSupport.h"
 #include "account/Digest.h"
 #include "account/Unit_dl.h"
 #include "data/Table.h"

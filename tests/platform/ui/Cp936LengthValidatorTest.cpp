@@ -1,5 +1,6 @@
-#include "WidgetTestSupport.h"
 #include "platform/ui/Cp936LengthValidator.h"
+
+#include "WidgetTestSupport.h"
 
 #include <QLineEdit>
 #include <QTest>

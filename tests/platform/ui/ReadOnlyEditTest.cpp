@@ -1,5 +1,6 @@
-#include "WidgetTestSupport.h"
 #include "platform/ui/ReadOnlyEdit.h"
+
+#include "WidgetTestSupport.h"
 
 #include <QInputMethodQueryEvent>
 #include <QLineEdit>
