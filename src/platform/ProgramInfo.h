@@ -10,7 +10,7 @@ struct ProgramInfo {
     static QString name() { return QStringLiteral("链匣"); }
     static QString version() { return QStringLiteral("1.0"); }
     static QString homePageHost() { return QStringLiteral("www.example.org"); }
-    static QString email() { return QStringLiteral("lianxia@example.org"); }
+    static QString email() { return QStringLiteral("lx@example.org"); }
     static QString telephone() { return QStringLiteral("000-0000-0000"); }
 };
 

@@ -117,7 +117,12 @@ QString pitchName(FontPitch pitch)
 
 platform::ui::FontChoice dialogStart(const NotesFont& font, int pixels, int dpi)
 {
-    return { font.name, pointsForPixels(pixels, dpi), font.styles, textColor(font.color) };
+    // Sizes the list offers (whole and half points) show as they are; any other shows as the
+    // whole size it is stored as, not as 11.3.
+    const double exact = pointsForPixels(pixels, dpi);
+    const double halves = std::round(exact * 2) / 2;
+    const double shown = std::abs(exact - halves) < 1e-6 ? halves : sizeForHeight(-pixels, dpi);
+    return { font.name, shown, font.styles, textColor(font.color) };
 }
 
 NotesFont chosenFont(const NotesFont& before, const platform::ui::FontChoice& choice, int dpi, FontPitch facePitch)

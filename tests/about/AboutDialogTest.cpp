@@ -105,7 +105,7 @@ TEST_F(AboutDialog, ShowsNameIconAndContactsOverTheMainWindow)
     } labels[] = {
         { "Label_bwl", { 12, 16, 83, 12 }, "链匣 1.0", "" },
         { "Label_zhy", { 12, 39, 132, 12 }, "主页：www.example.org", "访问主页" },
-        { "Label_email", { 12, 62, 131, 12 }, "电邮：lianxia@example.org", "给作者发邮件" },
+        { "Label_email", { 12, 62, 131, 12 }, "电邮：lx@example.org", "给作者发邮件" },
         { "Label_tel", { 12, 85, 251, 12 }, "手机：000-0000-0000 微信同 支持定制", "" },
     };
     for (const auto& l : labels) {
@@ -135,7 +135,7 @@ TEST_F(AboutDialog, LinksOpenTheHomePageAndAMailAndTheDialogStays)
     QTest::mouseClick(label("Label_email"), Qt::LeftButton);
     EXPECT_EQ(urls.opened,
         (QStringList {
-            QStringLiteral("http://www.example.org"), QStringLiteral("mailto:lianxia@example.org?subject=网友来信") }));
+            QStringLiteral("http://www.example.org"), QStringLiteral("mailto:lx@example.org?subject=网友来信") }));
     EXPECT_FALSE(dialogFreed());
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_TRUE(boxes.shown.empty());

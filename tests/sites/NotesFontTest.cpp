@@ -167,4 +167,8 @@ TEST(NotesFont, TheDialogStartsWithTheFontsFaceSizeStylesAndColour)
 
     // Confirmed unchanged, the dialog gives back the same font.
     EXPECT_EQ(chosenFont(font, start, 96, FontPitch::Default), font);
+
+    // 15 pixels are 11.25 points: the dialog shows the whole size the font is stored with.
+    EXPECT_EQ(dialogStart(font, 15, 96).pointSize, 11.0);
+    EXPECT_EQ(dialogStart(font, 16, 96).pointSize, 12.0);
 }
