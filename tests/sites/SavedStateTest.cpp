@@ -229,9 +229,9 @@ TEST_F(SavedStateTest, AChosenFontIsShownStoredAtOnceAndComesBackAfterARestart)
         ScriptedFontDialog dialog(FontChoice {
             QStringLiteral("DejaVu Sans"), 10.5, FontStyle::Bold | FontStyle::Underline, QColor(Qt::red) });
         QTest::mouseClick(window->Button_zt, Qt::LeftButton);
-        // Started with the memo's font: the file's size 11 is 15 pixels, 11.3 points.
+        // Started with the memo's font: the file's size 11 is 15 pixels, shown as the size 11.
         ASSERT_EQ(dialog.starts.size(), 1u);
-        EXPECT_EQ(dialog.starts[0], (FontChoice { QStringLiteral("宋体"), 11.3, {}, QColor(Qt::black) }));
+        EXPECT_EQ(dialog.starts[0], (FontChoice { QStringLiteral("宋体"), 11, {}, QColor(Qt::black) }));
     }
     QFont shown = window->DBMemo_nr->font();
     EXPECT_EQ(shown.family(), QStringLiteral("DejaVu Sans"));
