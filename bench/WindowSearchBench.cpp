@@ -35,9 +35,10 @@ void setSearchText(sites::TForm_sites& window, const QString& text)
     window.ADOTable_chshh.setValue(QStringLiteral("搜索内容"), text);
 }
 
-void BM_SearchPlain(benchmark::State& state)
+// Runs the search from the search edit, alternating the texts, until the grid has drawn it.
+void searchRepeatedly(benchmark::State& state, int group, const QString& field)
 {
-    auto window = openWindow(static_cast<int>(state.range(0)), 0, QStringLiteral("内容"));
+    auto window = openWindow(static_cast<int>(state.range(0)), group, field);
     std::size_t i = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -49,18 +50,16 @@ void BM_SearchPlain(benchmark::State& state)
     state.counters["rows"] = window->ADOTable_sites.recordCount();
 }
 
+// A search of the notes over all sites.
+void BM_SearchPlain(benchmark::State& state)
+{
+    searchRepeatedly(state, 0, QStringLiteral("内容"));
+}
+
+// The combined search within one group: marks by SQL, then the marked view.
 void BM_SearchCombined(benchmark::State& state)
 {
-    auto window = openWindow(static_cast<int>(state.range(0)), 7, QStringLiteral("综合"));
-    std::size_t i = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        setSearchText(*window, kNeedles[i++ % kNeedles.size()]);
-        state.ResumeTiming();
-        window->DBEdit_ssnrClick();
-        QCoreApplication::processEvents();
-    }
-    state.counters["rows"] = window->ADOTable_sites.recordCount();
+    searchRepeatedly(state, 7, QStringLiteral("综合"));
 }
 
 void BM_PostInCombinedView(benchmark::State& state)
