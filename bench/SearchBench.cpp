@@ -7,6 +7,7 @@
 #include "data/Query.h"
 #include "data/Sqlite.h"
 #include "data/Table.h"
+#include "data/Transaction.h"
 
 namespace lianxia::bench {
 namespace {
@@ -25,10 +26,13 @@ void BM_MarkAndReopen(benchmark::State& state)
                          R"( (lx_contains("网站",?2) OR lx_contains("网址",?2) OR lx_contains("内容",?2)))");
     std::size_t i = 0;
     for (auto _ : state) {
+        // As the program does: both statements in one write.
+        data::Transaction marking(connection);
         query.setSql(clear);
         query.execute();
         query.setSql(mark);
         query.execute({ 7, kNeedles[i++ % kNeedles.size()] });
+        marking.commit();
         table.close();
         table.open();
     }

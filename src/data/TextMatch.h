@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringMatcher>
 
 namespace lianxia::data {
 
@@ -15,12 +16,12 @@ namespace lianxia::data {
 class TextMatcher {
 public:
     explicit TextMatcher(const QString& needle)
-        : m_needle(needle)
-        , m_sensitivity(hasCase(needle) ? Qt::CaseInsensitive : Qt::CaseSensitive)
+        : m_matcher(needle, hasCase(needle) ? Qt::CaseInsensitive : Qt::CaseSensitive)
     {
     }
 
-    bool matches(const QString& haystack) const { return haystack.contains(m_needle, m_sensitivity); }
+    // The matcher's tables are made once for the needle, not again for every row.
+    bool matches(const QString& haystack) const { return m_matcher.indexIn(haystack) >= 0; }
 
 private:
     static bool hasCase(const QString& text)
@@ -32,8 +33,7 @@ private:
         return false;
     }
 
-    QString m_needle;
-    Qt::CaseSensitivity m_sensitivity;
+    QStringMatcher m_matcher;
 };
 
 inline bool containsText(const QString& haystack, const QString& needle)
