@@ -24,7 +24,9 @@ void TForm_sites::FormCreate()
     ADOTable_sites.open();
     ADOTable_fz.open();
     ADOTable_zhdfz.open();
-    restoreState();
+    // A saved state the data layer refuses (a sort naming no column, say) is reported; the
+    // window opens all the same, with the steps of the restore before the error done.
+    guarded([this] { restoreState(); }, this);
 }
 
 void TForm_sites::createMenus()

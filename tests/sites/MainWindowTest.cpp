@@ -162,6 +162,17 @@ TEST_F(MainWindowTest, APostTheFileRefusesIsReportedAndTheTypedTextStays)
     EXPECT_EQ(window->ADOTable_sites.state(), data::Table::State::Edit);
 }
 
+TEST_F(MainWindowTest, ASavedSortTheTableRefusesIsReportedAndTheWindowStillOpens)
+{
+    file.connection().execute(QStringLiteral(R"(UPDATE "初始化" SET "索引"='没有这列 ASC')"));
+    open();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, platform::ui::MessageBoxes::Kind::Error);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->ADOTable_sites.recordCount(), 3);
+    EXPECT_EQ(window->ADOTable_sites.sortText(), QString());
+}
+
 TEST(MainWindowStart, AMissingDataFileRaisesAndNoFileIsCreated)
 {
     QTemporaryDir dir;
