@@ -1,10 +1,10 @@
 #include "about/Unit_gy.h"
 
-#include "about/LinkLook.h"
 #include "about/ProgramIcon.h"
 #include "platform/ProgramInfo.h"
 #include "platform/ui/DesignFonts.h"
 #include "platform/ui/ErrorReport.h"
+#include "platform/ui/LinkLook.h"
 
 #include <QDesktopServices>
 #include <QLabel>
@@ -16,6 +16,7 @@ namespace lianxia::about {
 
 using platform::ProgramInfo;
 using platform::ui::guarded;
+using platform::ui::showLinkLook;
 
 namespace {
 

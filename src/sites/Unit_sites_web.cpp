@@ -5,6 +5,7 @@
 #include "platform/FileSync.h"
 #include "platform/InternetShortcut.h"
 #include "platform/ui/ErrorReport.h"
+#include "platform/ui/LinkLook.h"
 #include "platform/ui/MessageBoxes.h"
 #include "sites/Unit_sites.h"
 
@@ -66,16 +67,6 @@ private:
     TForm_sites* m_window;
     bool m_pressed = false;
 };
-
-void setLinkLook(QLabel* label, const QColor& colour, bool underlined)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-    QFont font = label->font();
-    font.setUnderline(underlined);
-    label->setFont(font);
-}
 
 // A site's shortcut is "<name>.url" inside the group's folder; a name that is empty or holds
 // "/" would name no file there, or one somewhere else.
@@ -144,12 +135,12 @@ void TForm_sites::Label_sitesClick()
 
 void TForm_sites::Label_sitesMouseMove()
 {
-    setLinkLook(Label_sites, QColor(0, 0, 255), true);
+    platform::ui::showLinkLook(Label_sites, true);
 }
 
 void TForm_sites::Label_sitesMouseLeave()
 {
-    setLinkLook(Label_sites, Qt::black, false);
+    platform::ui::showLinkLook(Label_sites, false);
 }
 
 void TForm_sites::openClick()

@@ -1,5 +1,5 @@
 #include "WidgetTestSupport.h"
-#include "about/LinkLook.h"
+#include "platform/ui/LinkLook.h"
 #include "about/Unit_gy.h"
 
 #include <QDesktopServices>
@@ -175,7 +175,7 @@ TEST(LinkLook, KeepsTheOtherFontStyles)
     font.setItalic(true);
     label.setFont(font);
     for (const bool on : { true, false }) {
-        lianxia::about::showLinkLook(&label, on);
+        lianxia::platform::ui::showLinkLook(&label, on);
         EXPECT_EQ(label.font().underline(), on);
         EXPECT_TRUE(label.font().bold() && label.font().italic());
     }

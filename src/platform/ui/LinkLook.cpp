@@ -1,8 +1,8 @@
-#include "about/LinkLook.h"
+#include "platform/ui/LinkLook.h"
 
 #include <QLabel>
 
-namespace lianxia::about {
+namespace lianxia::platform::ui {
 
 void showLinkLook(QLabel* label, bool on)
 {
@@ -14,4 +14,4 @@ void showLinkLook(QLabel* label, bool on)
     label->setFont(font);
 }
 
-} // namespace lianxia::about
+} // namespace lianxia::platform::ui
